@@ -1,0 +1,43 @@
+#pragma once
+// The tournament table: every text of one knock-out tournament of eight
+// players. Input slots hold what the organiser typed; display slots are
+// written only by the operations below. Index k of a numbered slot is [k - 1].
+
+#include <array>
+#include <string>
+
+class TBracket {
+public:
+    // Input slots.
+    std::array<std::string, 8> EntryName;
+    std::array<std::string, 8> RoundOneScore;
+    std::array<std::string, 4> RoundTwoScore;
+    std::array<std::string, 2> FinalScore;
+    std::string TournamentName;
+    std::string EntryFee;
+
+    // Display slots.
+    std::array<std::string, 8> TableName;
+    std::array<std::string, 4> RoundOneWinner;
+    std::array<std::string, 2> Finalist;
+    std::string Champion;
+    std::string TitleLine;
+    std::string WindowCaption = "Vantrel 1.0 beta";
+    std::string FeeLine;
+
+    void EnterNames();
+    // The deciding operations throw EConvertError for a score that does not
+    // convert; pairings decided before it keep their new winners.
+    void DecideRoundOne();
+    void DecideRoundTwo();
+    std::string DecideFinal();   // returns the congratulation
+    void ApplyTournamentName();
+    void ApplyEntryFee();
+    void NewTournament();
+
+    // One pairing: the first competitor advances only on a strictly higher
+    // score; equal scores send the second through.
+    static void DecidePairing(const std::string &firstScore, const std::string &firstName,
+                              const std::string &secondScore, const std::string &secondName,
+                              std::string &winner);
+};
