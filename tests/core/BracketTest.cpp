@@ -1,0 +1,227 @@
+// The tournament table: who advances, what the operations write, and what a
+// failed decision leaves behind.
+#include "core/Bracket.h"
+#include "core/Score.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr std::array<const char *, 8> kNames = {"Аня", "Борис", "Вера", "Глеб",
+                                                "Дина", "Егор", "Жанна", "Зоя"};
+
+TBracket withNames()
+{
+    TBracket b;
+    for (std::size_t k = 0; k < kNames.size(); ++k)
+        b.EntryName[k] = kNames[k];
+    b.EnterNames();
+    return b;
+}
+
+std::string errorOf(void (*operation)(TBracket &), TBracket &b)
+{
+    try {
+        operation(b);
+    } catch (const EConvertError &e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+} // namespace
+
+TEST(Bracket, StartsEmptyButTheCaption)
+{
+    const TBracket b;
+    EXPECT_EQ(b.WindowCaption, "Vantrel 1.0 beta");
+    for (const auto &s : b.TableName) EXPECT_EQ(s, "");
+    EXPECT_EQ(b.Champion, "");
+    EXPECT_EQ(b.TitleLine, "");
+    EXPECT_EQ(b.FeeLine, "");
+}
+
+TEST(Bracket, PairingRule)
+{
+    struct Case {
+        const char *first, *second, *winner;
+    };
+    // Values compare, not texts; ties and equal values send the second through.
+    constexpr Case cases[] = {
+        {"3", "3", "second"},     {"7", "07", "second"},   {"10", "9", "first"},
+        {"2", "10", "second"},    {"-1", "-2", "first"},   {"3", "3.0", "second"},
+        {"0", "-0", "second"},    {"1e-4999", "0", "second"}, {"2.5", "2.25", "first"},
+        {"1", "1.000000000000000000000000000000", "first"},
+        {"1", "1.00000000000000000000000000000", "second"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " vs " + c.second);
+        std::string winner = "old";
+        TBracket::DecidePairing(c.first, "first", c.second, "second", winner);
+        EXPECT_EQ(winner, c.winner);
+    }
+}
+
+TEST(Bracket, PairingFailureNamesTheFirstBadScoreAndWritesNothing)
+{
+    struct Case {
+        const char *first, *second, *message;
+    };
+    constexpr Case cases[] = {
+        {"abc", "5", "'abc' is not a valid floating point value"},
+        {"abc", "xyz", "'abc' is not a valid floating point value"},
+        {"5", "", "'' is not a valid floating point value"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        std::string winner = "old";
+        try {
+            TBracket::DecidePairing(c.first, "first", c.second, "second", winner);
+            ADD_FAILURE() << "no error";
+        } catch (const EConvertError &e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(winner, "old");
+    }
+}
+
+TEST(Bracket, WholeTournament)
+{
+    TBracket b = withNames();
+    b.RoundOneScore = {"3", "1", "2", "2", "0", "5", "-1", "-2"};
+    b.DecideRoundOne();
+    EXPECT_EQ(b.RoundOneWinner, (std::array<std::string, 4>{"Аня", "Глеб", "Егор", "Жанна"}));
+
+    b.RoundTwoScore = {"1,5", "1", "4", "4"};  // "1,5" is no number with "."
+    EXPECT_EQ(errorOf([](TBracket &t) { t.DecideRoundTwo(); }, b),
+              "'1,5' is not a valid floating point value");
+    b.RoundTwoScore[0] = "1.5";
+    b.DecideRoundTwo();
+    EXPECT_EQ(b.Finalist, (std::array<std::string, 2>{"Аня", "Жанна"}));
+
+    b.FinalScore = {"5", "3"};
+    EXPECT_EQ(b.DecideFinal(), "Поздравляем!!! Аня, Победитель Турнира!");
+    EXPECT_EQ(b.Champion, "Аня");
+    b.FinalScore = {"3", "3"};
+    EXPECT_EQ(b.DecideFinal(), "Поздравляем!!! Жанна, Победитель Турнира!");
+    EXPECT_EQ(b.Champion, "Жанна");
+}
+
+TEST(Bracket, FailedRoundOneKeepsTheWinnersBeforeIt)
+{
+    // An empty fifth score stops the round in pairing 3.
+    TBracket b = withNames();
+    b.RoundOneWinner = {"old1", "old2", "old3", "old4"};
+    b.RoundOneScore = {"1", "2", "2", "1", "", "1", "1", "2"};
+    EXPECT_EQ(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b),
+              "'' is not a valid floating point value");
+    EXPECT_EQ(b.RoundOneWinner, (std::array<std::string, 4>{"Борис", "Вера", "old3", "old4"}));
+
+    // A bad first score ends the round even though the second one is valid.
+    b.RoundOneScore = {"1", "2", "2", "1", "1", "2", "x", "2"};
+    EXPECT_EQ(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b),
+              "'x' is not a valid floating point value");
+    EXPECT_EQ(b.RoundOneWinner, (std::array<std::string, 4>{"Борис", "Вера", "Егор", "old4"}));
+}
+
+TEST(Bracket, FailedRoundTwoAndFinal)
+{
+    TBracket b;
+    b.RoundOneWinner = {"a", "b", "c", "d"};
+    b.Finalist = {"f1", "f2"};
+    b.RoundTwoScore = {"1", "-", "2", "1"};
+    EXPECT_NE(errorOf([](TBracket &t) { t.DecideRoundTwo(); }, b), "no error");
+    EXPECT_EQ(b.Finalist, (std::array<std::string, 2>{"f1", "f2"}));
+
+    b.RoundTwoScore = {"1", "0", "2", "1e5000"};
+    EXPECT_EQ(errorOf([](TBracket &t) { t.DecideRoundTwo(); }, b),
+              "'1e5000' is not a valid floating point value");
+    EXPECT_EQ(b.Finalist, (std::array<std::string, 2>{"a", "f2"}));
+
+    b.Champion = "before";
+    b.FinalScore = {"1", "1e4933"};
+    EXPECT_EQ(errorOf([](TBracket &t) { (void)t.DecideFinal(); }, b),
+              "'1e4933' is not a valid floating point value");
+    EXPECT_EQ(b.Champion, "before");
+}
+
+TEST(Bracket, DecisionsWithoutNamesWriteEmptyTexts)
+{
+    TBracket b;
+    b.RoundOneScore = {"1", "2", "1", "2", "1", "2", "1", "2"};
+    b.RoundTwoScore = {"1", "2", "1", "2"};
+    b.FinalScore = {"1", "2"};
+    b.RoundOneWinner = {"x", "x", "x", "x"};
+    b.DecideRoundTwo();  // before round one: the empty winners move on
+    b.DecideRoundOne();
+    EXPECT_EQ(b.Finalist, (std::array<std::string, 2>{"x", "x"}));
+    EXPECT_EQ(b.RoundOneWinner, (std::array<std::string, 4>{}));
+    EXPECT_EQ(b.DecideFinal(), "Поздравляем!!! x, Победитель Турнира!");
+    b.Finalist = {};
+    EXPECT_EQ(b.DecideFinal(), "Поздравляем!!! , Победитель Турнира!");
+}
+
+TEST(Bracket, NamesAreCopiedVerbatimAndLaterColumnsStay)
+{
+    TBracket b;
+    b.EntryName = {"  lead", "trail  ", "same", "same", "", "A&B", "\t", "Zoë"};
+    b.RoundOneWinner = {"w1", "w2", "w3", "w4"};
+    b.Champion = "champ";
+    b.EnterNames();
+    EXPECT_EQ(b.TableName, b.EntryName);
+    EXPECT_EQ(b.RoundOneWinner[0], "w1");
+    EXPECT_EQ(b.Champion, "champ");
+
+    b.RoundOneScore = {"1", "1", "1", "1", "1", "1", "1", "1"};
+    b.DecideRoundOne();
+    EXPECT_EQ(b.RoundOneWinner, (std::array<std::string, 4>{"trail  ", "same", "A&B", "Zoë"}));
+}
+
+TEST(Bracket, TitleFeeAndNewTournament)
+{
+    TBracket b = withNames();
+    b.TournamentName = "Кубок";
+    b.ApplyTournamentName();
+    EXPECT_EQ(b.WindowCaption, "Кубок");
+    EXPECT_EQ(b.TitleLine, "Кубок");
+
+    struct FeeCase {
+        const char *fee, *line;
+    };
+    constexpr FeeCase fees[] = {{"100", "Взнос за участие: 100с одного человека"},
+                                {"", "Взнос за участие: с одного человека"}};
+    for (const auto &f : fees) {
+        b.EntryFee = f.fee;
+        b.ApplyEntryFee();
+        EXPECT_EQ(b.FeeLine, f.line);
+    }
+
+    b.RoundOneScore.fill("1");
+    b.RoundTwoScore.fill("1");
+    b.FinalScore.fill("1");
+    b.RoundOneWinner.fill("w");
+    b.Finalist.fill("f");
+    b.Champion = "c";
+    b.NewTournament();
+    const TBracket fresh;
+    EXPECT_EQ(b.EntryName, fresh.EntryName);
+    EXPECT_EQ(b.RoundOneScore, fresh.RoundOneScore);
+    EXPECT_EQ(b.RoundTwoScore, fresh.RoundTwoScore);
+    EXPECT_EQ(b.FinalScore, fresh.FinalScore);
+    EXPECT_EQ(b.TableName, fresh.TableName);
+    EXPECT_EQ(b.RoundOneWinner, fresh.RoundOneWinner);
+    EXPECT_EQ(b.Finalist, fresh.Finalist);
+    EXPECT_EQ(b.Champion, "");
+    EXPECT_EQ(b.TournamentName, "");
+    EXPECT_EQ(b.EntryFee, "");
+    EXPECT_EQ(b.TitleLine, "");
+    EXPECT_EQ(b.FeeLine, "");
+    EXPECT_EQ(b.WindowCaption, "Кубок");  // the caption keeps the last applied name
+
+    b.TournamentName = "";
+    b.ApplyTournamentName();
+    EXPECT_EQ(b.WindowCaption, "");
+}
