@@ -28,10 +28,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
-# dpkg-shlibdeps finds the libraries the program links (Qt, libc, libstdc++);
-# what it loads at run time or only draws with has to be named: the X11
-# platform plugin, the fonts, and libjpeg, which decodes the about picture.
+# dpkg-shlibdeps finds the libraries the program links (Qt Core and Widgets,
+# libc, libstdc++). The rest has to be named: Qt Gui, the X11 platform plugin
+# loaded at run time, the fonts the windows draw with, and libjpeg, which
+# decodes the about picture.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6, libqt6gui6, qt6-qpa-plugins, libjpeg62-turbo, fonts-liberation2")
+    "libqt6gui6, qt6-qpa-plugins, libjpeg62-turbo, fonts-liberation2")
 include(CPack)
