@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it with apt, starts the installed
+# /usr/bin/vantrel on its own X server, closes its window the way a close box
+# does (WM_DELETE_WINDOW), expects exit code 0, and removes the package again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+
+make package
+debs=(build/default/vantrel_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one vantrel .deb, found: ${debs[*]}"; exit 1; }
+
+xvfb=""
+app=""
+scratch=$(mktemp -d)
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  if dpkg-query -W -f='${Status}' vantrel 2>/dev/null | grep -q 'install ok installed'; then
+    $sudo apt-get remove -y -qq vantrel >/dev/null || true
+  fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+$sudo apt-get install -y -qq "./${debs[0]}"
+[ -x /usr/bin/vantrel ] || { echo "/usr/bin/vantrel is not installed"; exit 1; }
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$scratch/display")"
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+(cd "$scratch" && exec /usr/bin/vantrel) &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^vantrel$' | head -n 1) || true
+[ -n "$window" ] || { echo "the installed program showed no window"; exit 1; }
+echo "window $window: $(xprop -id "$window" WM_CLASS)"
+
+/usr/bin/python3 - "$window" <<'PY'
+import sys
+from Xlib import X, display, protocol
+d = display.Display()
+window = d.create_resource_object("window", int(sys.argv[1]))
+protocols = d.intern_atom("WM_PROTOCOLS")
+delete = d.intern_atom("WM_DELETE_WINDOW")
+event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                     data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+window.send_event(event, event_mask=X.NoEventMask)
+d.flush()
+PY
+
+code=0
+timeout 20 tail --pid="$app" -f /dev/null || { echo "the program did not end after WM_DELETE_WINDOW"; exit 1; }
+wait "$app" || code=$?
+app=""
+[ "$code" -eq 0 ] || { echo "the installed program exited with $code"; exit 1; }
+echo "installed program closed with exit code 0"
+
+$sudo apt-get remove -y -qq vantrel >/dev/null
+[ ! -e /usr/bin/vantrel ] || { echo "/usr/bin/vantrel is still there after apt-get remove"; exit 1; }
+echo "package check OK"

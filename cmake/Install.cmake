@@ -1,0 +1,38 @@
+# Installation (cmake --install) and the Debian package (cpack -G DEB).
+# Paths follow GNUInstallDirs, so the package puts everything under /usr.
+
+install(TARGETS vantrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES ${PROJECT_SOURCE_DIR}/dist/vantrel.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/dist/io.github.vantrel.Vantrel.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16 32 48 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/app/icons/vantrel-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME vantrel.png)
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vantrel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Vantrel developers")
+set(CPACK_PACKAGE_CONTACT "The Vantrel developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "knock-out tournament of eight players")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "A small desktop program that runs one single-elimination tournament of\n\
+eight players, in any game: the organiser types the names and the scores,\n\
+and the table shows the winners of each round and the champion. Every text\n\
+the program shows is Russian.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_STRIP_FILES ON)
+# dpkg-shlibdeps finds the libraries the program links (Qt Core and Widgets,
+# libc, libstdc++). The rest has to be named: Qt Gui, the X11 platform plugin
+# loaded at run time, the fonts the windows draw with, and libjpeg, which
+# decodes the about picture.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6gui6, qt6-qpa-plugins, libjpeg62-turbo, fonts-liberation2")
+include(CPack)
