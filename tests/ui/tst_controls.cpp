@@ -1,0 +1,449 @@
+// The widget kinds on their own, each in a small fixture window.
+#include "ui/Controls.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+// A shown, active top-level of a known colour to hold the widget under test.
+std::unique_ptr<QWidget> fixture(const QColor &colour = QColor(0, 0, 128))
+{
+    auto w = std::make_unique<QWidget>();
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+    w->resize(300, 120);
+    return w;
+}
+
+bool showActive(QWidget *w)
+{
+    w->show();
+    QApplication::setActiveWindow(w);
+    return QTest::qWaitForWindowActive(w);
+}
+
+QRgb rgbAt(const QImage &img, int x, int y) { return img.pixel(x, y) | 0xff000000u; }
+
+// Where `part` lies pixel for pixel inside `whole`, or (-1, -1).
+QPoint find(const QImage &whole, const QImage &part)
+{
+    const QImage a = whole.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = part.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y + b.height() <= a.height(); ++y)
+        for (int x = 0; x + b.width() <= a.width(); ++x) {
+            bool same = true;
+            for (int j = 0; j < b.height() && same; ++j)
+                for (int i = 0; i < b.width() && same; ++i) {
+                    const QRgb p = b.pixel(i, j);
+                    if (qAlpha(p) != 0 && (a.pixel(x + i, y + j) & 0xffffff) != (p & 0xffffff))
+                        same = false;
+                }
+            if (same)
+                return {x, y};
+        }
+    return {-1, -1};
+}
+
+} // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty() || allHidden()); }
+
+    void labelSizesItselfToItsText_data();
+    void labelSizesItselfToItsText();
+    void labelDrawsMnemonicUnderlinedAndFillsWithParentColour();
+    void labelTellsScreenReadersWhatItShows();
+
+    void editSelectsAllOnKeyboardFocusOnly();
+
+    void bitBtnPictures_data();
+    void bitBtnPictures();
+    void bitBtnCaptionAndKinds();
+    void bitBtnCentresPictureAndCaption();
+    void bitBtnDrawsActiveFrameFocusRectAndPressedLook();
+    void bitBtnKeys();
+
+    void panelEdgeAndNoFocus();
+    void staticTextSize();
+    void imageAtOwnSizeFromTopLeft();
+
+private:
+    static bool allHidden()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                return false;
+        return true;
+    }
+};
+
+void TestControls::labelSizesItselfToItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("measured");   // what the width must equal
+    QTest::newRow("empty is one blank wide") << QString() << QString(" ");
+    QTest::newRow("plain") << QString("Иванов") << QString("Иванов");
+    QTest::newRow("mnemonic not counted") << QString("A&B") << QString("AB");
+    QTest::newRow("double ampersand is one") << QString("A&&B") << QString("A&B");
+    QTest::newRow("only a mark") << QString("&") << QString(" ");
+}
+
+void TestControls::labelSizesItselfToItsText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, measured);
+    auto w = fixture();
+    auto *label = new TLabel(w.get());
+    label->setFont(controlFont("Courier", 13, true, QFont::TypeWriter));
+    label->move(17, 23);
+    label->setText("a much longer text that will shrink again");
+    label->setText(text);
+    const QFontMetrics fm(label->font());
+    QCOMPARE(label->pos(), QPoint(17, 23));
+    QCOMPARE(label->width(), fm.horizontalAdvance(measured));
+    QCOMPARE(label->height(), fm.height());
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+}
+
+void TestControls::labelDrawsMnemonicUnderlinedAndFillsWithParentColour()
+{
+    const QColor parent(0, 0, 128);
+    auto w = fixture(parent);
+    auto *marked = new TLabel(w.get());
+    auto *plain = new TLabel(w.get());
+    for (TLabel *l : {marked, plain}) {
+        l->setFont(controlFont("Courier", 13, true, QFont::TypeWriter));
+        l->setColor(QColor(0, 255, 0));
+    }
+    marked->setText("A&B");
+    plain->setText("AB");
+    QCOMPARE(marked->shownText(), QString("AB"));
+    QCOMPARE(marked->size(), plain->size());
+
+    const QImage a = marked->grab().toImage();
+    const QImage b = plain->grab().toImage();
+    QCOMPARE(rgbAt(a, 0, 0), QColor(parent).rgb());
+    QCOMPARE(rgbAt(a, a.width() - 1, a.height() - 1), parent.rgb());
+    // Same letters; only the underline under B tells them apart: below the
+    // baseline and not under A.
+    const QFontMetrics fm(marked->font());
+    const int bStarts = fm.horizontalAdvance("A") - 1;
+    int underA = 0, underB = 0, aboveBaseline = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                (x < bStarts ? underA : underB)++;
+                if (y < fm.ascent())
+                    ++aboveBaseline;
+            }
+    QCOMPARE(underA, 0);
+    QCOMPARE(aboveBaseline, 0);
+    QVERIFY(underB >= fm.horizontalAdvance("B") / 2);
+}
+
+void TestControls::labelTellsScreenReadersWhatItShows()
+{
+    auto w = fixture();
+    auto *label = new TLabel(w.get());
+    label->setText("Иван&ов");
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::StaticText);
+    QCOMPARE(iface->text(QAccessible::Name), QString("Иванов"));
+    auto *st = new TStaticText(w.get());
+    st->setText("&Привет");
+    iface = QAccessible::queryAccessibleInterface(st);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), QString("Привет"));
+}
+
+void TestControls::editSelectsAllOnKeyboardFocusOnly()
+{
+    auto w = fixture();
+    auto *first = new TEdit(w.get());
+    auto *second = new TEdit(w.get());
+    first->setGeometry(10, 10, 121, 21);
+    second->setGeometry(10, 40, 121, 21);
+    QCOMPARE(first->height(), 21);
+    first->setText("first");
+    second->setText("second player");
+    first->setFocus();
+    QVERIFY(showActive(w.get()));
+    QTRY_VERIFY(first->hasFocus());
+    QCOMPARE(first->selectedText(), QString("first"));   // focus at start selects too
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(second->hasFocus());
+    QCOMPARE(second->selectedText(), QString("second player"));
+    QTest::keyClick(second, Qt::Key_Backtab);
+    QVERIFY(first->hasFocus());
+    QCOMPARE(first->selectedText(), QString("first"));
+    QTest::keyClicks(first, "new");
+    QCOMPARE(first->text(), QString("new"));    // typing replaced the selection
+
+    // A click in the middle of the text: caret there, nothing selected.
+    const QFontMetrics fm(second->font());
+    const int x = second->width() / 2;
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(x, second->height() / 2));
+    QVERIFY(second->hasFocus());
+    QVERIFY(!second->hasSelectedText());
+    QVERIFY(second->cursorPosition() > 0);
+    QVERIFY(second->cursorPosition() < second->text().size());
+    w->hide();
+}
+
+void TestControls::bitBtnPictures_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("bkOK") << int(bkOK) << QSize(18, 18);
+    QTest::newRow("bkAll") << int(bkAll) << QSize(18, 19);
+    QTest::newRow("bkIgnore") << int(bkIgnore) << QSize(18, 18);
+    QTest::newRow("bkClose") << int(bkClose) << QSize(18, 18);
+}
+
+void TestControls::bitBtnPictures()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, size);
+    for (int scale : {1, 2}) {
+        const QImage g = TBitBtn::glyph(TBitBtnKind(kind), scale);
+        QCOMPARE(g.size(), size * scale);
+        QCOMPARE(qAlpha(g.pixel(0, g.height() - 1)), 0);
+        std::set<QRgb> colours;
+        int opaque = 0, green = 0;
+        for (int y = 0; y < g.height(); ++y)
+            for (int x = 0; x < g.width(); ++x) {
+                const QRgb p = g.pixel(x, y);
+                colours.insert(p);
+                if (qAlpha(p) == 0)
+                    continue;
+                ++opaque;
+                QCOMPARE(qAlpha(p), 255);
+                QVERIFY2(QColor(p) != QColor(128, 128, 0), "olive left opaque");
+                if (qGreen(p) >= 128 && qRed(p) == 0 && qBlue(p) == 0)
+                    ++green;
+            }
+        QVERIFY(colours.size() <= 16);
+        QVERIFY(opaque > 10 * scale * scale);
+        QVERIFY(green > 0);   // every picture has its green part
+    }
+}
+
+void TestControls::bitBtnCaptionAndKinds()
+{
+    auto w = fixture();
+    auto *ok = new TBitBtn(bkOK, w.get());
+    auto *all = new TBitBtn(bkAll, w.get());
+    auto *close = new TBitBtn(bkClose, w.get());
+    QCOMPARE(ok->text(), QString("OK"));
+    QCOMPARE(all->text(), QString());
+    ok->setCaption("Внести в таблицу!");
+    QCOMPARE(ok->text(), QString("Внести в таблицу!"));
+    ok->setCaption({});
+    QCOMPARE(ok->text(), QString("OK"));
+    QVERIFY(ok->isDefaultKind());
+    QVERIFY(!all->isDefaultKind());
+    QVERIFY(!close->isDefaultKind());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(ok);
+    QCOMPARE(iface->text(QAccessible::Name), QString("OK"));
+
+    QVERIFY(showActive(w.get()));
+    QSignalSpy allClicks(all, &QAbstractButton::clicked);
+    QTest::mouseClick(all, Qt::LeftButton);
+    QCOMPARE(allClicks.count(), 1);
+    QVERIFY(w->isVisible());                 // bkAll runs a command, closes nothing
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!w->isVisible());                // bkClose closes its window
+}
+
+void TestControls::bitBtnCentresPictureAndCaption()
+{
+    auto w = fixture();
+    auto *bare = new TBitBtn(bkAll, w.get());
+    bare->setGeometry(0, 0, 113, 25);
+    auto *captioned = new TBitBtn(bkIgnore, w.get());
+    captioned->setGeometry(0, 30, 217, 25);
+    captioned->setCaption("Итог Турнира");
+
+    const QImage g19 = TBitBtn::glyph(bkAll, 1);
+    QCOMPARE(find(bare->grab().toImage(), g19), QPoint((113 - 18) / 2, (25 - 19) / 2));
+
+    const int textWidth = QFontMetrics(captioned->font()).horizontalAdvance("Итог Турнира");
+    const int left = (217 - (18 + 4 + textWidth)) / 2;
+    QCOMPARE(find(captioned->grab().toImage(), TBitBtn::glyph(bkIgnore, 1)),
+             QPoint(left, (25 - 18) / 2));
+
+    // Held down: picture and caption one pixel lower and further right.
+    captioned->setDown(true);
+    QCOMPARE(find(captioned->grab().toImage(), TBitBtn::glyph(bkIgnore, 1)),
+             QPoint(left + 1, (25 - 18) / 2 + 1));
+}
+
+void TestControls::bitBtnDrawsActiveFrameFocusRectAndPressedLook()
+{
+    auto w = fixture();
+    auto *b = new TBitBtn(bkOK, w.get());
+    auto *other = new TBitBtn(bkAll, w.get());
+    other->move(0, 40);
+    b->setGeometry(0, 0, 75, 25);
+    const QPalette &pal = b->palette();
+    const QColor frame = pal.color(QPalette::Shadow);
+    const QColor light = pal.color(QPalette::Light);
+    const QColor dark = pal.color(QPalette::Dark);
+    const QColor text = pal.color(QPalette::ButtonText);
+    const QColor face = pal.color(QPalette::Button);
+    QVERIFY(light != frame);
+    QVERIFY(dark != frame);
+
+    QImage img = b->grab().toImage();
+    QCOMPARE(rgbAt(img, 0, 0), QColor(light).rgb());          // raised edge, no frame
+    QCOMPARE(rgbAt(img, 1, 1), QColor(pal.color(QPalette::Midlight)).rgb());
+    QCOMPARE(rgbAt(img, 4, 4), QColor(face).rgb());           // no focus rectangle
+
+    b->setActive(true);
+    img = b->grab().toImage();
+    QCOMPARE(rgbAt(img, 0, 0), QColor(frame).rgb());
+    QCOMPARE(rgbAt(img, 74, 12), QColor(frame).rgb());
+    QCOMPARE(rgbAt(img, 1, 1), QColor(light).rgb());          // the edge moved one inwards
+
+    b->setDown(true);
+    img = b->grab().toImage();
+    QCOMPARE(rgbAt(img, 0, 0), QColor(frame).rgb());
+    QCOMPARE(rgbAt(img, 1, 1), QColor(dark).rgb());           // flat face in a shadow border
+    QCOMPARE(rgbAt(img, 2, 2), QColor(face).rgb());
+    QCOMPARE(rgbAt(img, 73, 23), QColor(dark).rgb());
+    b->setDown(false);
+
+    QVERIFY(showActive(w.get()));
+    b->setFocus(Qt::TabFocusReason);
+    QVERIFY(b->hasFocus());
+    img = b->grab().toImage();
+    QCOMPARE(rgbAt(img, 4, 4), QColor(text).rgb());           // dotted, 4 pixels in
+    QCOMPARE(rgbAt(img, 5, 4), QColor(face).rgb());
+    QCOMPARE(rgbAt(img, 6, 4), QColor(text).rgb());
+    QCOMPARE(rgbAt(img, 4, 6), QColor(text).rgb());
+    QCOMPARE(rgbAt(img, 3, 4), QColor(face).rgb());
+    w->hide();
+}
+
+void TestControls::bitBtnKeys()
+{
+    // Three buttons in one panel and a field outside it: arrows stay within
+    // the panel and wrap round; Space presses; Enter is left to the window.
+    auto w = fixture();
+    auto *panel = new TPanel(w.get());
+    panel->setGeometry(0, 0, 300, 60);
+    auto *a = new TBitBtn(bkAll, panel);
+    auto *b = new TBitBtn(bkAll, panel);
+    auto *c = new TBitBtn(bkIgnore, panel);
+    a->move(5, 5);
+    b->move(90, 5);
+    c->move(180, 5);
+    auto *outside = new TEdit(w.get());
+    outside->move(5, 70);
+    QWidget::setTabOrder(a, b);
+    QWidget::setTabOrder(b, c);
+    QWidget::setTabOrder(c, outside);
+    QVERIFY(showActive(w.get()));
+    a->setFocus(Qt::TabFocusReason);
+
+    struct Step { Qt::Key key; TBitBtn *from; TBitBtn *to; };
+    const Step steps[] = {
+        {Qt::Key_Right, a, b}, {Qt::Key_Down, b, c}, {Qt::Key_Right, c, a},
+        {Qt::Key_Left, a, c}, {Qt::Key_Up, c, b}, {Qt::Key_Left, b, a},
+    };
+    for (const Step &s : steps) {
+        s.from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s.from, s.key);
+        QVERIFY2(s.to->hasFocus(), qPrintable(QStringLiteral("key %1").arg(int(s.key), 0, 16)));
+    }
+
+    QSignalSpy clicks(b, &QAbstractButton::clicked);
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 1);
+    QTest::keyClick(b, Qt::Key_Return);
+    QTest::keyClick(b, Qt::Key_Escape);
+    QCOMPARE(clicks.count(), 1);
+    w->hide();
+}
+
+void TestControls::panelEdgeAndNoFocus()
+{
+    auto w = fixture();
+    auto *panel = new TPanel(w.get());
+    panel->setGeometry(0, 0, 50, 30);
+    panel->setColor(Qt::black);
+    QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
+    const QImage img = panel->grab().toImage();
+    const QPalette &pal = panel->palette();
+    QCOMPARE(rgbAt(img, 0, 0), QColor(pal.color(QPalette::Light)).rgb());
+    QCOMPARE(rgbAt(img, 20, 0), QColor(pal.color(QPalette::Light)).rgb());
+    QCOMPARE(rgbAt(img, 0, 20), QColor(pal.color(QPalette::Light)).rgb());
+    QCOMPARE(rgbAt(img, 49, 29), QColor(pal.color(QPalette::Dark)).rgb());
+    QCOMPARE(rgbAt(img, 20, 29), QColor(pal.color(QPalette::Dark)).rgb());
+    QCOMPARE(rgbAt(img, 49, 10), QColor(pal.color(QPalette::Dark)).rgb());
+    QCOMPARE(rgbAt(img, 1, 1), QColor(QColor(Qt::black)).rgb());
+    QCOMPARE(rgbAt(img, 48, 28), QColor(QColor(Qt::black)).rgb());
+
+    // A label on the panel fills with the panel's colour.
+    auto *label = new TLabel(panel);
+    label->move(5, 5);
+    label->setColor(Qt::green);
+    QCOMPARE(rgbAt(label->grab().toImage(), 0, 0), QColor(QColor(Qt::black)).rgb());
+}
+
+void TestControls::staticTextSize()
+{
+    auto w = fixture();
+    w->setFont(controlFont("MS Sans Serif", 11, false, QFont::SansSerif));
+    auto *st = new TStaticText(w.get());
+    st->move(328, 32);
+    st->setText("Vantrel 1.0 beta");
+    const QFontMetrics fm(w->font());
+    QCOMPARE(st->size(), QSize(fm.horizontalAdvance("Vantrel 1.0 beta") + 4, fm.height() + 4));
+    st->setText("&Vantrel");
+    QCOMPARE(st->width(), fm.horizontalAdvance("Vantrel") + 4);
+    QCOMPARE(st->pos(), QPoint(328, 32));
+    QCOMPARE(st->focusPolicy(), Qt::NoFocus);
+
+    st->setSunken(true);
+    const QImage img = st->grab().toImage();
+    QCOMPARE(rgbAt(img, 0, 0), QColor(st->palette().color(QPalette::Dark)).rgb());
+    QCOMPARE(rgbAt(img, img.width() - 1, img.height() - 1), st->palette().color(QPalette::Light).rgb());
+}
+
+void TestControls::imageAtOwnSizeFromTopLeft()
+{
+    const QColor beneath(0, 0, 128);
+    auto w = fixture(beneath);
+    auto *image = new TImage(w.get());
+    image->setGeometry(10, 10, 40, 30);
+    QImage red(16, 12, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    image->setImage(red);
+    QCOMPARE(image->size(), QSize(40, 30));
+    QCOMPARE(image->focusPolicy(), Qt::NoFocus);
+    const QImage shot = w->grab().toImage();
+    QCOMPARE(rgbAt(shot, 10, 10), QColor(QColor(Qt::red)).rgb());
+    QCOMPARE(rgbAt(shot, 25, 21), QColor(QColor(Qt::red)).rgb());
+    QCOMPARE(rgbAt(shot, 26, 21), QColor(beneath).rgb());     // not stretched
+    QCOMPARE(rgbAt(shot, 25, 22), QColor(beneath).rgb());
+    QCOMPARE(rgbAt(shot, 9, 9), QColor(beneath).rgb());
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

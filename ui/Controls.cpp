@@ -1,0 +1,462 @@
+#include "ui/Controls.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <array>
+
+namespace {
+
+// Drawing flags shared by the labels and the static texts: one line, the
+// ampersand marks the next character.
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+
+QString stripMnemonics(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            ++i;                       // "&x" shows x, "&&" shows "&"
+            if (i == text.size())
+                break;                 // a trailing "&" marks nothing
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+// The width of a line as it is drawn: marks removed, line breaks as blanks.
+int lineWidth(const QFontMetrics &fm, QString shown)
+{
+    shown.replace(u'\n', u' ').replace(u'\r', u' ');
+    return fm.horizontalAdvance(shown);
+}
+
+QColor parentColour(const QWidget *w)
+{
+    const QWidget *p = w->parentWidget() ? w->parentWidget() : w;
+    return p->palette().color(p->backgroundRole());
+}
+
+// A one-pixel line drawn as a filled rectangle, so that it stays exactly one
+// logical pixel wide at any device pixel ratio.
+void edge(QPainter &p, int x, int y, int w, int h, const QColor &c)
+{
+    if (w > 0 && h > 0)
+        p.fillRect(QRect(x, y, w, h), c);
+}
+
+void bevel(QPainter &p, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
+{
+    edge(p, r.left(), r.top(), r.width() - 1, 1, topLeft);
+    edge(p, r.left(), r.top(), 1, r.height() - 1, topLeft);
+    edge(p, r.left(), r.bottom(), r.width(), 1, bottomRight);
+    edge(p, r.right(), r.top(), 1, r.height(), bottomRight);
+}
+
+void notifyNameChanged(QWidget *w)
+{
+    QAccessibleEvent event(w, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Screen readers hear what a label or static text shows, as static text.
+class ShownTextAccessible : public QAccessibleWidget {
+public:
+    explicit ShownTextAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (auto *label = qobject_cast<TLabel *>(widget()))
+                return label->shownText();
+            if (auto *st = qobject_cast<TStaticText *>(widget()))
+                return st->shownText();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *shownTextFactory(const QString &className, QObject *object)
+{
+    if ((className == QLatin1String("TLabel") || className == QLatin1String("TStaticText"))
+        && object && object->isWidgetType())
+        return new ShownTextAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static const bool installed = (QAccessible::installFactory(shownTextFactory), true);
+    (void)installed;
+}
+
+} // namespace
+
+QFont controlFont(const QString &family, int pixelSize, bool bold, QFont::StyleHint hint)
+{
+    QFont font(family);
+    font.setStyleHint(hint);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void installFontSubstitutes()
+{
+    // Debian's Liberation faces share the advance widths of the old faces,
+    // so the labels come out at the sizes the layout was drawn for.
+    static const bool installed = [] {
+        QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+        QFont::insertSubstitution("Courier", "Liberation Mono");
+        QFont::insertSubstitution("Courier New", "Liberation Mono");
+        QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+        return true;
+    }();
+    (void)installed;
+}
+
+// ---------------------------------------------------------------- TLabel
+
+TLabel::TLabel(QWidget *parent) : QWidget(parent)
+{
+    installAccessibleFactory();
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    fitToText();
+}
+
+void TLabel::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    fitToText();
+    update();
+    notifyNameChanged(this);
+}
+
+QString TLabel::shownText() const { return stripMnemonics(m_text); }
+
+void TLabel::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+QSize TLabel::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    if (shownText().isEmpty())
+        return {fm.horizontalAdvance(QLatin1Char(' ')), fm.height()};
+    return {lineWidth(fm, shownText()), fm.height()};
+}
+
+void TLabel::fitToText() { resize(sizeHint()); }
+
+void TLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+    QWidget::changeEvent(event);
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), parentColour(this));
+    p.setPen(m_color);
+    p.setFont(font());
+    p.drawText(rect(), kTextFlags, m_text);
+}
+
+// ---------------------------------------------------------------- TEdit
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedHeight(21);
+    resize(121, 21);
+}
+
+void TEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // A return to the window leaves the selection as it was; any other focus
+    // that is not a click selects the whole text.
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::PopupFocusReason:
+        break;
+    case Qt::ActiveWindowFocusReason:
+        if (!m_focusedBefore)
+            selectAll();
+        break;
+    default:
+        selectAll();
+        break;
+    }
+    m_focusedBefore = true;
+}
+
+// ---------------------------------------------------------------- TBitBtn
+
+TBitBtn::TBitBtn(TBitBtnKind kind, QWidget *parent) : QPushButton(parent), m_kind(kind)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    // Enter is the window's to route (to the first active button), never the
+    // style's default-button logic.
+    setAutoDefault(false);
+    setDefault(false);
+    resize(75, 25);
+    setCaption({});
+    if (kind == bkClose) {
+        connect(this, &QAbstractButton::clicked, this, [this] {
+            if (QWidget *w = window())
+                w->close();
+        });
+    }
+}
+
+void TBitBtn::setCaption(const QString &caption)
+{
+    setText(caption.isEmpty() && m_kind == bkOK ? QStringLiteral("OK") : caption);
+}
+
+void TBitBtn::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    update();
+}
+
+QSize TBitBtn::sizeHint() const { return {75, 25}; }
+
+QImage TBitBtn::glyph(TBitBtnKind kind, int scale)
+{
+    static std::array<std::array<QImage, 2>, 4> cache;
+    const int s = scale >= 2 ? 1 : 0;
+    QImage &img = cache[kind][s];
+    if (img.isNull()) {
+        static const char *const names[] = {"bbok", "bball", "bbignore", "bbclose"};
+        const QString path = QStringLiteral(":/pictures/%1%2.xpm")
+                                 .arg(QLatin1String(names[kind]), s ? QStringLiteral("@2x") : QString());
+        img = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        if (!img.isNull()) {
+            // The bottom-left pixel's colour is the picture's background.
+            const QRgb background = img.pixel(0, img.height() - 1);
+            for (int y = 0; y < img.height(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+                for (int x = 0; x < img.width(); ++x)
+                    if (line[x] == background)
+                        line[x] = 0;
+            }
+        }
+    }
+    return img;
+}
+
+void TBitBtn::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QPalette &pal = palette();
+    QRect r = rect();
+    if (m_active) {
+        bevel(p, r, pal.color(QPalette::Shadow), pal.color(QPalette::Shadow));
+        r.adjust(1, 1, -1, -1);
+    }
+    const bool down = isDown();
+    p.fillRect(r, pal.color(QPalette::Button));
+    if (down) {
+        bevel(p, r, pal.color(QPalette::Dark), pal.color(QPalette::Dark));
+    } else {
+        bevel(p, r, pal.color(QPalette::Light), pal.color(QPalette::Shadow));
+        bevel(p, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Midlight), pal.color(QPalette::Dark));
+    }
+
+    // The picture and the caption are centred together, 4 pixels apart.
+    const qreal dpr = p.device()->devicePixelRatioF();
+    QImage picture = glyph(m_kind, dpr >= 1.5 ? 2 : 1);
+    const QSize pictureSize = picture.size() / (dpr >= 1.5 ? 2 : 1);
+    const QFontMetrics fm(font());
+    const QString caption = text();
+    const int captionWidth = lineWidth(fm, stripMnemonics(caption));
+    const int spacing = caption.isEmpty() || picture.isNull() ? 0 : 4;
+    const int total = pictureSize.width() + spacing + captionWidth;
+    const int shift = down ? 1 : 0;
+    int x = (width() - total) / 2 + shift;
+    if (!picture.isNull()) {
+        picture.setDevicePixelRatio(dpr >= 1.5 ? 2 : 1);
+        const int y = (height() - pictureSize.height()) / 2 + shift;
+        if (!isEnabled())
+            p.setOpacity(0.4);          // greyed; no button here is ever disabled
+        p.drawImage(QPoint(x, y), picture);
+        p.setOpacity(1);
+        x += pictureSize.width() + spacing;
+    }
+    if (!caption.isEmpty()) {
+        p.setPen(pal.color(isEnabled() ? QPalette::ButtonText : QPalette::Dark));
+        p.setFont(font());
+        const QRect textRect(x, shift, captionWidth, height());
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, caption);
+    }
+
+    if (hasFocus()) {
+        // A dotted rectangle 4 pixels inside the edge, every other pixel.
+        const QRect f = rect().adjusted(4, 4, -5, -5);
+        const QColor c = pal.color(QPalette::ButtonText);
+        for (int i = f.left(); i <= f.right(); i += 2) {
+            edge(p, i, f.top(), 1, 1, c);
+            edge(p, i, f.bottom(), 1, 1, c);
+        }
+        for (int j = f.top(); j <= f.bottom(); j += 2) {
+            edge(p, f.left(), j, 1, 1, c);
+            edge(p, f.right(), j, 1, 1, c);
+        }
+    }
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->ignore();               // the window presses its first active button
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: {
+        if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+            event->ignore();
+            return;
+        }
+        // Arrows walk the tab order of the button's own parent, wrapping
+        // round within it.
+        const bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+        QWidget *w = this;
+        for (;;) {
+            w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (!w || w == this)
+                break;
+            if (w->parentWidget() == parentWidget() && (w->focusPolicy() & Qt::TabFocus)
+                && w->isEnabled() && !w->isHidden()) {
+                w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                break;
+            }
+        }
+        event->accept();
+        return;
+    }
+    default:
+        QPushButton::keyPressEvent(event);
+    }
+}
+
+// ---------------------------------------------------------------- TPanel
+
+TPanel::TPanel(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QColor TPanel::color() const { return palette().color(QPalette::Window); }
+
+void TPanel::setColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), color());
+    bevel(p, rect(), palette().color(QPalette::Light), palette().color(QPalette::Dark));
+}
+
+// ---------------------------------------------------------------- TStaticText
+
+TStaticText::TStaticText(QWidget *parent) : QWidget(parent)
+{
+    installAccessibleFactory();
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    fitToText();
+}
+
+void TStaticText::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    fitToText();
+    update();
+    notifyNameChanged(this);
+}
+
+QString TStaticText::shownText() const { return stripMnemonics(m_text); }
+
+void TStaticText::setSunken(bool sunken)
+{
+    m_sunken = sunken;
+    update();
+}
+
+QSize TStaticText::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    const int textWidth = lineWidth(fm, shownText());
+    return {textWidth + 4, fm.height() + 4};
+}
+
+void TStaticText::fitToText() { resize(sizeHint()); }
+
+void TStaticText::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+    QWidget::changeEvent(event);
+}
+
+void TStaticText::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), parentColour(this));
+    if (m_sunken)
+        bevel(p, rect(), palette().color(QPalette::Dark), palette().color(QPalette::Light));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+    p.drawText(rect().adjusted(2, 2, -2, -2), kTextFlags, m_text);
+}
+
+// ---------------------------------------------------------------- TImage
+
+TImage::TImage(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::setImage(const QImage &image)
+{
+    m_image = image;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (m_image.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), m_image);
+}
