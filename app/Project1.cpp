@@ -1,21 +1,50 @@
-// The program's entry: creates the main window, then the about window, and
-// runs the event loop.
+// The program's entry: start-up in its fixed order, the event loop, and the
+// ordinary end. Commands end the program through the shell (app/Shell.h).
 #include "app/Shell.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
 #include <QApplication>
+#include <QIcon>
+
+#include <exception>
 
 int main(int argc, char *argv[])
 {
+    // Qt aborts without a display; say why and end with 1 instead.
+    if (!checkDisplay()) return 1;
+    exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Vantrel");
-    Form1 = new TForm1;
-    setMainWindow(Form1);
-    AboutBox = new TAboutBox(Form1);
-    Form1->show();
+    exitCleanlyOnPlatformFailure(false);
+
+    readDecimalSeparator();
+    // The title names the program's task-bar entry (WM_CLASS); no display
+    // name, or Qt would append it to every window caption.
+    QApplication::setApplicationName(QStringLiteral("Vantrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vantrel"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    installShellServices();
+
+    QString step = QStringLiteral("creating the main window");
+    try {
+        Form1 = new TForm1;
+        setMainWindow(Form1);
+        step = QStringLiteral("creating the about window");
+        AboutBox = new TAboutBox(Form1);
+        AboutBox->hide();
+    } catch (...) {
+        return reportStartupFailure(std::current_exception(), step);
+    }
+
+    showMainWindow(Form1);
     const int code = QApplication::exec();
+
     delete AboutBox;
+    AboutBox = nullptr;
     delete Form1;
+    Form1 = nullptr;
     return code;
 }
