@@ -1,0 +1,94 @@
+// ScoreToNumber against the independent MPFR model on generated texts:
+// the same accept or reject, the same message, the same bits.
+
+#include "core/Score.h"
+
+#include "ScoreOracle.h"
+#include "ScoreTextGen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::uint64_t fromEnvironment(const char *name, std::uint64_t fallback)
+{
+    const char *text = std::getenv(name);
+    return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+std::string shown(const std::string &text)
+{
+    std::string out;
+    for (unsigned char c : text.substr(0, 120))
+        if (c >= 32 && c < 127) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        }
+    if (text.size() > 120)
+        out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
+TEST(ScoreOracle, GeneratedTextsAgreeBitForBit)
+{
+    const std::uint64_t count = fromEnvironment("VANTREL_ORACLE_TEXTS", 1000000);
+    const std::uint64_t seed = fromEnvironment("VANTREL_ORACLE_SEED", 20261222);
+    std::printf("oracle: %llu texts, seed %llu\n", static_cast<unsigned long long>(count),
+                static_cast<unsigned long long>(seed));
+
+    ScoreTextGenerator generator(seed);
+    std::uint64_t accepted = 0, denormal = 0, zero = 0, beyondExact = 0, mismatches = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const char separator = (i & 1) ? ',' : '.';
+        SetDecimalSeparator(separator);
+        const std::string text = generator.next();
+        const OracleOutcome want = OracleScoreToNumber(text, separator);
+
+        bool ok = false;
+        long double value = 0.0L;
+        std::string why; // what() ends at a NUL of the text
+        try {
+            value = ScoreToNumber(text);
+            ok = true;
+        } catch (const EConvertError &e) {
+            why = e.what();
+        }
+
+        const bool same = ok == want.accepted &&
+                          (ok ? ExtendedBytes(value) == ExtendedBytes(want.value) : why == want.message.c_str());
+        if (!same && ++mismatches <= 10) {
+            ADD_FAILURE() << "text #" << i << " '" << shown(text) << "' with separator " << separator
+                          << ": got " << (ok ? ExtendedHex(value) : "rejected") << ", model "
+                          << (want.accepted ? ExtendedHex(want.value) : "rejected")
+                          << (ok || want.accepted ? "" : (why == want.message ? "" : " (messages differ)"));
+        }
+        if (ok) {
+            ++accepted;
+            denormal += std::fpclassify(value) == FP_SUBNORMAL;
+            zero += value == 0.0L;
+            beyondExact += text.size() > 25;
+        }
+    }
+    SetDecimalSeparator('.');
+    std::printf("oracle: %llu accepted (%llu denormal, %llu zero, %llu longer than 25 bytes), "
+                "%llu rejected, %llu differences\n",
+                static_cast<unsigned long long>(accepted), static_cast<unsigned long long>(denormal),
+                static_cast<unsigned long long>(zero), static_cast<unsigned long long>(beyondExact),
+                static_cast<unsigned long long>(count - accepted),
+                static_cast<unsigned long long>(mismatches));
+    EXPECT_EQ(mismatches, 0u);
+    // A generator that drifted into producing only failures would prove little.
+    EXPECT_GT(accepted, count / 4);
+    EXPECT_GT(count - accepted, count / 10);
+}
+
+} // namespace

@@ -1,0 +1,397 @@
+// The accepted form, the messages, the values bit for bit, both separators,
+// the range limits, the comparisons and the caller's floating-point settings.
+
+#include "core/Score.h"
+
+#include "ScoreOracle.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using namespace std::string_literals;
+using namespace std::string_view_literals;
+
+namespace {
+
+// The separator is process-wide; every test starts from "." and leaves it so.
+class Score : public ::testing::Test {
+protected:
+    void SetUp() override { SetDecimalSeparator('.'); }
+    void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+std::string message(std::string_view text)
+{
+    return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+// Compares the 10 bytes that carry the value (sign, exponent, significand).
+::testing::AssertionResult sameBits(long double actual, long double expected)
+{
+    if (ExtendedBytes(actual) == ExtendedBytes(expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "got " << ExtendedHex(actual) << ", want " << ExtendedHex(expected);
+}
+
+// Converts and returns the message, or "" when the text was accepted.
+// what() is a C string: a NUL in the text ends it there.
+std::string failure(std::string_view text)
+{
+    try {
+        (void)ScoreToNumber(text);
+    } catch (const EConvertError &e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::string repeat(char c, std::size_t count) { return std::string(count, c); }
+
+struct ValueCase {
+    char separator;
+    std::string_view text;
+    long double value;
+};
+
+constexpr ValueCase kValues[] = {
+    {'.', "7", 0x7p+0L},
+    {'.', "  7 ", 0x7p+0L},
+    {'.', "+7", 0x7p+0L},
+    {'.', "007", 0x7p+0L},
+    {'.', "-7", -0x7p+0L},
+    {'.', "12", 0xCp+0L},
+    {'.', "12.5", 0x19p-1L},
+    {'.', "1e3", 0x3E8p+0L},
+    {'.', "1E3", 0x3E8p+0L},
+    {'.', "1e+3", 0x3E8p+0L},
+    {'.', "1e0003", 0x3E8p+0L},
+    {'.', "1e", 0x1p+0L},
+    {'.', "1e+", 0x1p+0L},
+    {'.', "1e-", 0x1p+0L},
+    {'.', "5.", 0x5p+0L},
+    {'.', ".5", 0x1p-1L},
+    {'.', "0.25", 0x1p-2L},
+    {'.', "   -0.25e1  ", -0x5p-1L},
+    // 500 = 20 + 15 * 32: a unit step and a step-32 factor, no step-512 factor.
+    {'.', "1e500", 0xF9B2FF649B8695D7p+1597L},
+    // 1.5e-1 and 0.15 are both 15 / 10, the value nearest to 0.15.
+    {'.', "1.5e-1", 0x999999999999999Ap-66L},
+    {'.', "0.15", 0x999999999999999Ap-66L},
+    // 20 digits: the first step past the exact integer accumulation.
+    {'.', "18446744073709551617", 0x1p+64L},
+    {'.', "9999999999999999999", 0x8AC7230489E7FFFFp+0L},
+    // 1e33 is ext(10 * 10^32): one unit above the value nearest to 10^33.
+    {'.', "1e33", 0xC5371912364CE306p+46L},
+    // 1e-30 is ext(1 / 10^30): one unit below the value nearest to 10^-30.
+    {'.', "1e-30", 0xA2425FF75E14FC31p-163L},
+    // Thirty fraction digits divide by the rounded 10^30, twenty-nine by the exact 10^29.
+    {'.', "1.000000000000000000000000000000", 0xFFFFFFFFFFFFFFFFp-64L},
+    {'.', "1.00000000000000000000000000000", 0x1p+0L},
+    {'.', ".", 0.0L},
+    {'.', ".e5", 0.0L},
+    {'.', "-.", -0.0L},
+    {'.', "-0", -0.0L},
+    {'.', "0e4999", 0.0L},
+    {'.', "-0e4999", -0.0L},
+    {'.', "1e-4999", 0.0L},
+    {'.', "-1e-4999", -0.0L},
+    {'.', "1e-4950", 0x3p-16445L},   // three units of the smallest denormal
+    {'.', "36e-4952", 0x1p-16445L},  // the smallest denormal
+    {'.', "1e-4951", 0.0L},          // below half of it
+    {',', "1,5", 0x3p-1L},
+    {',', "1,000", 0x1p+0L},
+    {',', "-,5e1", -0x5p+0L},
+    {',', ",", 0.0L},
+};
+
+TEST_F(Score, ValuesAreBitExact)
+{
+    for (const auto &c : kValues) {
+        SCOPED_TRACE(std::string(c.text) + " with separator " + c.separator);
+        SetDecimalSeparator(c.separator);
+        const std::string why = failure(c.text);
+        ASSERT_EQ(why, "");
+        const long double v = ScoreToNumber(c.text);
+        EXPECT_TRUE(sameBits(v, c.value));
+        EXPECT_EQ(std::signbit(v), std::signbit(c.value));
+    }
+}
+
+TEST_F(Score, StatedBitPatterns)
+{
+    struct Case {
+        std::string_view text;
+        std::string_view hex;
+    };
+    constexpr Case cases[] = {
+        {"1e33", "406C C5371912364CE306"},
+        {"1e-30", "3F9B A2425FF75E14FC31"},
+        {"1.000000000000000000000000000000", "3FFE FFFFFFFFFFFFFFFF"},
+        {"1.00000000000000000000000000000", "3FFF 8000000000000000"},
+        {"-.", "8000 0000000000000000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ExtendedHex(ScoreToNumber(c.text)), c.hex);
+    }
+}
+
+struct RejectCase {
+    char separator;
+    std::string_view text;
+};
+
+constexpr RejectCase kRejected[] = {
+    {'.', ""},
+    {'.', "   "},
+    {'.', " x "},
+    {'.', "50%"},
+    {'.', "%s%n%d"},
+    {'.', "e5"},
+    {'.', "E5"},
+    {'.', "+"},
+    {'.', "-"},
+    {'.', "+-5"},
+    {'.', "--5"},
+    {'.', "- 5"},
+    {'.', "5-"},
+    {'.', "1 000"},
+    {'.', "1e 5"},
+    {'.', "5 e5"},
+    {'.', "5e5.5"},
+    {'.', "5e5e5"},
+    {'.', "1e+-5"},
+    {'.', "1.2.3"},
+    {'.', "0x10"},
+    {'.', "Inf"},
+    {'.', "NaN"},
+    {'.', "\t5"},
+    {'.', "5\t"},
+    {'.', "\xA0" "5"},
+    {'.', "5\n"},
+    {'.', "5\0"sv},
+    {'.', "1,5"},
+    {'.', "１"},
+    {',', "1.5"},
+    {',', "1,5,0"},
+    // Exponents beyond 4999, leading zeros or not.
+    {'.', "1e5000"},
+    {'.', "1e-5000"},
+    {'.', "1e00005000"},
+    {'.', "1e10000"},
+    {'.', "1e50000 "},
+    // Overflow, of the scaling or of the value as written.
+    {'.', "1.2e4932"},
+    {'.', "1e4933"},
+    {'.', "-1e4933"},
+    {'.', "1e4999"},
+};
+
+TEST_F(Score, RejectedTextsNameTheWholeText)
+{
+    for (const auto &c : kRejected) {
+        SCOPED_TRACE("'" + std::string(c.text) + "' with separator " + c.separator);
+        SetDecimalSeparator(c.separator);
+        EXPECT_EQ(failure(c.text), message(c.text).c_str());
+    }
+}
+
+TEST_F(Score, ErrorIsEConvertErrorWithTheExactMessage)
+{
+    EXPECT_THROW(ScoreToNumber("1e4933"), EConvertError);
+    EXPECT_EQ(failure(""), "'' is not a valid floating point value");
+    EXPECT_EQ(failure("   "), "'   ' is not a valid floating point value");
+    EXPECT_EQ(failure(" x "), "' x ' is not a valid floating point value");
+    EXPECT_EQ(failure("50%"), "'50%' is not a valid floating point value");
+    EXPECT_EQ(failure("1e4933"), "'1e4933' is not a valid floating point value");
+    EXPECT_EQ(failure("1e5000"), "'1e5000' is not a valid floating point value");
+}
+
+TEST_F(Score, RangeLimits)
+{
+    const long double a = ScoreToNumber("1e4932");
+    const long double b = ScoreToNumber("1.1e4932");
+    EXPECT_TRUE(std::isfinite(a));
+    EXPECT_TRUE(std::isfinite(b));
+    EXPECT_LT(a, b);
+    EXPECT_LE(b, LDBL_MAX);
+
+    const long double tiny = ScoreToNumber("1e-4950");
+    EXPECT_EQ(std::fpclassify(tiny), FP_SUBNORMAL);
+    EXPECT_GT(tiny, 0.0L);
+}
+
+TEST_F(Score, LongMantissas)
+{
+    struct Case {
+        std::string text;
+        bool accepted;
+        long double value; // when accepted
+    };
+    const Case cases[] = {
+        // The digits alone overflow although the scaled value would fit.
+        {"1" + repeat('0', 4933) + "e-10", false, 0},
+        // The cut-off to zero does not hide an overflow of the digits.
+        {"1" + repeat('0', 4933) + "." + repeat('0', 200) + "e-4999", false, 0},
+        // 10^4932 written out, then scaled down: the value nearest to 10^4922.
+        {"1" + repeat('0', 4932) + "e-10", true, 0xB8D5652B85296D32p+16287L},
+        // n = 200 - 121 - 4999 = -5120: zero, although 10^-4799 would fit.
+        {"1" + repeat('0', 200) + "." + repeat('0', 121) + "e-4999", true, 0.0L},
+        {"-1" + repeat('0', 200) + "." + repeat('0', 121) + "e-4999", true, -0.0L},
+        // One fraction digit less and the scaling runs: 10^200 / 10^5119.
+        {"1" + repeat('0', 200) + "." + repeat('0', 120) + "e-4999", true, 0x8617645DB44028C0p-16005L},
+        // Leading zeros are digits too, but exact ones.
+        {repeat('0', 3000) + "7", true, 0x7p+0L},
+        // 4001 fraction digits against e4000: n = -1, so the value of 1 / 10.
+        {"0." + repeat('0', 4000) + "1e4000", true, 0xCCCCCCCCCCCCCCCDp-67L},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40) + "... (" + std::to_string(c.text.size()) + " bytes)");
+        if (!c.accepted) {
+            EXPECT_EQ(failure(c.text), message(c.text));
+            continue;
+        }
+        ASSERT_EQ(failure(c.text), "");
+        EXPECT_TRUE(sameBits(ScoreToNumber(c.text), c.value));
+    }
+}
+
+TEST_F(Score, SeparatorIsProcessWide)
+{
+    EXPECT_EQ(DecimalSeparator(), '.');
+    SetDecimalSeparator(',');
+    EXPECT_EQ(DecimalSeparator(), ',');
+    EXPECT_TRUE(sameBits(ScoreToNumber("2,5"), 0x5p-1L));
+    EXPECT_EQ(failure("2.5"), message("2.5"));
+    SetDecimalSeparator('.');
+    EXPECT_TRUE(sameBits(ScoreToNumber("2.5"), 0x5p-1L));
+    EXPECT_EQ(failure("2,5"), message("2,5"));
+}
+
+// The pairing rule: the first advances only on a strictly greater value.
+TEST_F(Score, Comparisons)
+{
+    struct Case {
+        std::string_view first;
+        std::string_view second;
+        bool firstAdvances;
+    };
+    constexpr Case cases[] = {
+        {"2", "10", false},
+        {"10", "2", true},
+        {"3", "3.0", false},
+        {"0", "-0", false},
+        {"-0", "0", false},
+        {"1e-4999", "0", false},
+        {"-1", "-2", true},
+        {"1", "1.000000000000000000000000000000", true},
+        {"1", "1.00000000000000000000000000000", false},
+        {"1e4932", "1.1e4932", false},
+        {"1e-4950", "0", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " against " + std::string(c.second));
+        EXPECT_EQ(ScoreToNumber(c.first) > ScoreToNumber(c.second), c.firstAdvances);
+    }
+}
+
+// x87 control word fields.
+constexpr std::uint16_t kRoundUp = 0x0800;
+constexpr std::uint16_t kDoublePrecision = 0x0200;
+
+std::uint16_t controlWord()
+{
+    std::uint16_t cw;
+    asm volatile("fnstcw %0" : "=m"(cw)::"memory");
+    return cw;
+}
+void setControlWord(std::uint16_t cw) { asm volatile("fldcw %0" ::"m"(cw) : "memory"); }
+std::uint32_t mxcsr()
+{
+    std::uint32_t v;
+    asm volatile("stmxcsr %0" : "=m"(v)::"memory");
+    return v;
+}
+void setMxcsr(std::uint32_t v) { asm volatile("ldmxcsr %0" ::"m"(v) : "memory"); }
+
+constexpr std::string_view kEnvironmentTexts[] = {
+    "0.1",
+    "1e-30",
+    "1e33",
+    "1.000000000000000000000000000000",
+    "12345678901234567890123",
+    "18446744073709551615",
+    "-2.718281828459045235360287",
+    "1e-4950",
+    "3.3e-4932",
+    "1.1e4932",
+    "1e4933",
+    "x",
+};
+
+// Converts every text of kEnvironmentTexts under the given settings.
+struct EnvironmentRun {
+    long double values[std::size(kEnvironmentTexts)];
+    bool accepted[std::size(kEnvironmentTexts)];
+    std::uint16_t controlWordAfter;
+    std::uint32_t mxcsrAfter;
+};
+
+EnvironmentRun runUnder(std::uint16_t cw, std::uint32_t csr)
+{
+    EnvironmentRun run{};
+    const std::uint16_t savedCw = controlWord();
+    const std::uint32_t savedCsr = mxcsr();
+    // Flags left by earlier work would trap once their exceptions are unmasked.
+    asm volatile("fnclex" ::: "memory");
+    setControlWord(cw);
+    setMxcsr(csr);
+    for (std::size_t i = 0; i < std::size(kEnvironmentTexts); ++i) {
+        try {
+            run.values[i] = ScoreToNumber(kEnvironmentTexts[i]);
+            run.accepted[i] = true;
+        } catch (const EConvertError &) {
+            run.accepted[i] = false;
+        }
+    }
+    run.controlWordAfter = controlWord();
+    run.mxcsrAfter = mxcsr();
+    setControlWord(savedCw);
+    setMxcsr(savedCsr);
+    return run;
+}
+
+TEST_F(Score, CallerFloatingPointSettingsNeitherLeakInNorOut)
+{
+    const std::uint16_t defaultCw = controlWord();
+    const std::uint32_t defaultCsr = mxcsr();
+    const EnvironmentRun reference = runUnder(defaultCw, defaultCsr);
+    EXPECT_EQ(reference.controlWordAfter, defaultCw);
+    EXPECT_EQ(reference.mxcsrAfter, defaultCsr);
+
+    // Upward rounding and double precision in x87; in SSE, upward rounding and
+    // flush-to-zero; overflow and invalid unmasked, so a flag left behind by
+    // the conversion would trap at the next x87 instruction.
+    const std::uint16_t callerCw =
+        static_cast<std::uint16_t>(((defaultCw & ~0x0F00u) | kRoundUp | kDoublePrecision) & ~0x0009u);
+    const std::uint32_t callerCsr = (defaultCsr & ~0x6000u) | 0x4000u | 0x8000u;
+    const EnvironmentRun run = runUnder(callerCw, callerCsr);
+    EXPECT_EQ(run.controlWordAfter, callerCw);
+    EXPECT_EQ(run.mxcsrAfter, callerCsr);
+
+    for (std::size_t i = 0; i < std::size(kEnvironmentTexts); ++i) {
+        SCOPED_TRACE(kEnvironmentTexts[i]);
+        ASSERT_EQ(run.accepted[i], reference.accepted[i]);
+        if (run.accepted[i]) {
+            EXPECT_TRUE(sameBits(run.values[i], reference.values[i]));
+        }
+    }
+}
+
+} // namespace
