@@ -1,0 +1,6 @@
+#pragma once
+// Facts about the product that more than one window shows.
+
+// The project has no web site of its own yet; this reserved name stands in
+// until it has one, so that no real site is ever pointed at by mistake.
+inline constexpr char kProductWebAddress[] = "vantrel.example.org";
