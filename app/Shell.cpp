@@ -127,7 +127,21 @@ public:
         setAccessibleDescription(text->accessibleName());
         setFixedSize(g.box.size());
         setGeometry(g.box);
+        m_screen = g.screen;
     }
+
+protected:
+    // The frame is known only once the box is shown: centre the whole box.
+    void showEvent(QShowEvent *e) override
+    {
+        QDialog::showEvent(e);
+        const QSize size = frameGeometry().size();
+        move(m_screen.x() + std::max(0, (m_screen.width() - size.width()) / 2),
+             m_screen.y() + std::max(0, (m_screen.height() - size.height()) / 2));
+    }
+
+private:
+    QRect m_screen;
 };
 
 // The error box: the stock message box, centred on the screen rather than
@@ -142,11 +156,24 @@ public:
     }
 
 protected:
+    // The box settles its size while it is being shown; keep it centred.
     void showEvent(QShowEvent *e) override
     {
-        QMessageBox::showEvent(e);   // settles the box's size
+        QMessageBox::showEvent(e);
+        centre();
+    }
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QMessageBox::resizeEvent(e);
+        centre();
+    }
+
+private:
+    void centre()
+    {
         const QRect s = screenOf(parentWidget())->geometry();
-        move(s.x() + std::max(0, (s.width() - width()) / 2), s.y() + std::max(0, (s.height() - height()) / 2));
+        const QSize size = frameGeometry().size();
+        move(s.x() + std::max(0, (s.width() - size.width()) / 2), s.y() + std::max(0, (s.height() - size.height()) / 2));
     }
 };
 
@@ -191,7 +218,7 @@ protected:
             // The window may still refuse; look once its close has run, and
             // let the events already queued go first.
             QMetaObject::invokeMethod(this, [this] {
-                if (m_window && !m_window->isVisible()) QCoreApplication::quit();
+                if (m_window && !m_window->isVisible()) QCoreApplication::exit(0);
             }, Qt::QueuedConnection);
         } else if (e->type() == QEvent::WindowStateChange) {
             followMinimised();
@@ -310,6 +337,7 @@ InfoBoxGeometry infoBoxGeometry(const QFontMetrics &fm, const QString &text, con
     const int clientHeight = textHeight + gap + buttonHeight + 2 * g.v;
     g.text = QRect(2 * g.u, g.v, textWidth, textHeight);
     g.button = QRect(scaled(clientWidth - buttonWidth, 1, 2), g.v + textHeight + gap, buttonWidth, buttonHeight);
+    g.screen = screen;
     g.box = QRect(screen.x() + std::max(0, (screen.width() - clientWidth) / 2),
                   screen.y() + std::max(0, (screen.height() - clientHeight) / 2), clientWidth, clientHeight);
     return g;

@@ -1,0 +1,38 @@
+// A tiny program on the shell, for what ends a process: the test runs it and
+// watches how it ends. Mode by argument: exit-now, sigterm, sighup, close.
+#include "app/Shell.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+
+#include <csignal>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    installShellServices();
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+
+    auto *main = new QMainWindow;
+    setMainWindow(main);
+    auto *about = new QDialog(main);
+    main->show();
+    about->show();
+
+    QMetaObject::invokeMethod(&app, [&] {
+        if (mode == "exit-now") runCommand([] { ExitNow(); });
+        else if (mode == "sigterm") std::raise(SIGTERM);
+        else if (mode == "sighup") std::raise(SIGHUP);
+        else if (mode == "close") CloseMainWindow();
+    }, Qt::QueuedConnection);
+    // Reached only if the end above lets later events through.
+    QMetaObject::invokeMethod(&app, [] { std::puts("later event"); std::fflush(stdout); }, Qt::QueuedConnection);
+
+    const int code = QApplication::exec();
+    std::printf("loop ended with %d\n", code);
+    delete about;
+    delete main;
+    return code;
+}
