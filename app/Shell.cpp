@@ -82,11 +82,11 @@ QScreen *screenOf(QWidget *w)
 // finds static text named by what is shown.
 class InfoText : public QLabel {
 public:
-    InfoText(const QStringList &lines, int lineHeight, QWidget *parent)
+    InfoText(const QString &text, const QStringList &lines, int lineHeight, QWidget *parent)
         : QLabel(parent), m_lines(lines), m_lineHeight(lineHeight)
     {
         setObjectName("InfoText");
-        setAccessibleName(withoutMnemonics(lines.join(QLatin1Char(' '))));
+        setAccessibleName(withoutMnemonics(text));
     }
 
 protected:
@@ -106,7 +106,7 @@ private:
 
 class InfoBox : public QDialog {
 public:
-    InfoBox(QWidget *owner, const QFont &font, const InfoBoxGeometry &g)
+    InfoBox(QWidget *owner, const QFont &font, const QString &shown, const InfoBoxGeometry &g)
         : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     {
@@ -115,7 +115,7 @@ public:
         setWindowModality(Qt::ApplicationModal);
         setFont(font);
         setCursor(Qt::ArrowCursor);
-        auto *text = new InfoText(g.lines, g.v, this);
+        auto *text = new InfoText(shown, g.lines, g.v, this);
         text->setGeometry(g.text);
         auto *ok = new QPushButton(QStringLiteral("OK"), this);
         ok->setObjectName("OK");
@@ -349,7 +349,7 @@ void ShowInfoBox(const QString &text)
     QWidget *owner = boxOwner();
     const QFont font = QApplication::font("QMessageBox");
     const InfoBoxGeometry g = infoBoxGeometry(QFontMetrics(font), text, screenOf(owner)->geometry());
-    InfoBox box(owner, font, g);
+    InfoBox box(owner, font, text, g);
     runModal(box, previous);
 }
 

@@ -1,5 +1,7 @@
-// A tiny program on the shell, for what ends a process: the test runs it and
-// watches how it ends. Mode by argument: exit-now, sigterm, sighup, close.
+// A tiny program on the shell, for what ends a process and for the boxes on
+// a real display: the tests run it and watch it. Mode by argument: exit-now,
+// sigterm, sighup, close; info-box TEXT and error-box TEXT show the box over
+// the main window, print "dismissed" once it is gone and end the loop.
 #include "app/Shell.h"
 
 #include <QApplication>
@@ -26,6 +28,14 @@ int main(int argc, char *argv[])
         else if (mode == "sigterm") std::raise(SIGTERM);
         else if (mode == "sighup") std::raise(SIGHUP);
         else if (mode == "close") CloseMainWindow();
+        else if (mode == "info-box" || mode == "error-box") {
+            const QString text = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+            if (mode == "info-box") ShowInfoBox(text);
+            else ShowError(text);
+            std::puts("dismissed");
+            std::fflush(stdout);
+            CloseMainWindow();
+        }
     }, Qt::QueuedConnection);
     // Reached only if the end above lets later events through.
     QMetaObject::invokeMethod(&app, [] { std::puts("later event"); std::fflush(stdout); }, Qt::QueuedConnection);

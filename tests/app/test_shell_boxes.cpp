@@ -109,7 +109,12 @@ QRect differenceFromPlain(const QImage &picture, const QString &plain, const QCo
 class ShellBoxes : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { QVERIFY2(!QApplication::activeModalWidget(), "a test left a box open"); }
+    void cleanup()
+    {
+        QVERIFY2(!QApplication::activeModalWidget(), "a test left a box open");
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable("a test left a window open: " + w->windowTitle()));
+    }
 
     void infoBoxMeasures_data();
     void infoBoxMeasures();
@@ -130,6 +135,7 @@ void ShellBoxes::infoBoxMeasures_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("short") << QString("Готово");
+    QTest::newRow("shorter than the button") << QString("Да");
     QStringList words;
     for (int i = 0; i < 40; ++i) words << QString("Победитель%1").arg(i);
     QTest::newRow("long, wraps at blanks") << words.join(' ');

@@ -61,6 +61,8 @@ private slots:
     {
         setMainWindow(nullptr);
         QVERIFY2(!QApplication::activeModalWidget(), "a test left a box open");
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable("a test left a window open: " + w->windowTitle()));
     }
 
     void decimalSeparator_data()
