@@ -77,6 +77,14 @@ QScreen *screenOf(QWidget *w)
     return QGuiApplication::primaryScreen();
 }
 
+// Places a shown window, frame included, in the middle of `screen`.
+void centreOn(QWidget *window, const QRect &screen)
+{
+    const QSize size = window->frameGeometry().size();
+    window->move(screen.x() + std::max(0, (screen.width() - size.width()) / 2),
+                 screen.y() + std::max(0, (screen.height() - size.height()) / 2));
+}
+
 // The text of the information box: drawn line by line exactly as measured,
 // with the "&" markers shown as underlines. A QLabel, so that a screen reader
 // finds static text named by what is shown.
@@ -135,9 +143,7 @@ protected:
     void showEvent(QShowEvent *e) override
     {
         QDialog::showEvent(e);
-        const QSize size = frameGeometry().size();
-        move(m_screen.x() + std::max(0, (m_screen.width() - size.width()) / 2),
-             m_screen.y() + std::max(0, (m_screen.height() - size.height()) / 2));
+        centreOn(this, m_screen);
     }
 
 private:
@@ -160,20 +166,12 @@ protected:
     void showEvent(QShowEvent *e) override
     {
         QMessageBox::showEvent(e);
-        centre();
+        centreOn(this, screenOf(parentWidget())->geometry());
     }
     void resizeEvent(QResizeEvent *e) override
     {
         QMessageBox::resizeEvent(e);
-        centre();
-    }
-
-private:
-    void centre()
-    {
-        const QRect s = screenOf(parentWidget())->geometry();
-        const QSize size = frameGeometry().size();
-        move(s.x() + std::max(0, (s.width() - size.width()) / 2), s.y() + std::max(0, (s.height() - size.height()) / 2));
+        centreOn(this, screenOf(parentWidget())->geometry());
     }
 };
 
