@@ -1,8 +1,10 @@
 // A tiny program on the shell, for what ends a process and for the boxes on
 // a real display: the tests run it and watch it. Mode by argument: exit-now,
 // sigterm, sighup, close; info-box TEXT and error-box TEXT show the box over
-// the main window, print "dismissed" once it is gone and end the loop.
+// the main window, print "dismissed" once it is gone and end the loop;
+// separator prints the decimal separator read from the environment's locale.
 #include "app/Shell.h"
+#include "core/Score.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,6 +18,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     installShellServices();
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == "separator") {
+        readDecimalSeparator();
+        std::printf("%c\n", DecimalSeparator());
+        return 0;
+    }
 
     auto *main = new QMainWindow;
     setMainWindow(main);

@@ -82,6 +82,29 @@ private slots:
         QCOMPARE(decimalSeparatorFor(QLocale(locale)), separator);
     }
 
+    void separatorFromTheEnvironment_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("ru_RU.UTF-8") << "ru_RU.UTF-8" << ",\n";
+        QTest::newRow("C.UTF-8") << "C.UTF-8" << ".\n";
+    }
+    void separatorFromTheEnvironment()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, separator);
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("LC_ALL");
+        env.remove("LC_NUMERIC");
+        env.insert("LANG", lang);
+        probe.setProcessEnvironment(env);
+        probe.start(SHELL_PROBE, {"separator"});
+        QVERIFY(probe.waitForFinished(20000));
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(probe.readAllStandardOutput()), separator);
+    }
+
     void separatorFollowsLocaleChange()
     {
         const QLocale before;
