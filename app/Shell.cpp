@@ -77,16 +77,24 @@ QScreen *screenOf(QWidget *w)
     return QGuiApplication::primaryScreen();
 }
 
+// Places a shown window, frame included, in the middle of `screen`.
+void centreOn(QWidget *window, const QRect &screen)
+{
+    const QSize size = window->frameGeometry().size();
+    window->move(screen.x() + std::max(0, (screen.width() - size.width()) / 2),
+                 screen.y() + std::max(0, (screen.height() - size.height()) / 2));
+}
+
 // The text of the information box: drawn line by line exactly as measured,
 // with the "&" markers shown as underlines. A QLabel, so that a screen reader
 // finds static text named by what is shown.
 class InfoText : public QLabel {
 public:
-    InfoText(const QStringList &lines, int lineHeight, QWidget *parent)
+    InfoText(const QString &text, const QStringList &lines, int lineHeight, QWidget *parent)
         : QLabel(parent), m_lines(lines), m_lineHeight(lineHeight)
     {
         setObjectName("InfoText");
-        setAccessibleName(withoutMnemonics(lines.join(QLatin1Char(' '))));
+        setAccessibleName(withoutMnemonics(text));
     }
 
 protected:
@@ -106,7 +114,7 @@ private:
 
 class InfoBox : public QDialog {
 public:
-    InfoBox(QWidget *owner, const QFont &font, const InfoBoxGeometry &g)
+    InfoBox(QWidget *owner, const QFont &font, const QString &shown, const InfoBoxGeometry &g)
         : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     {
@@ -115,7 +123,7 @@ public:
         setWindowModality(Qt::ApplicationModal);
         setFont(font);
         setCursor(Qt::ArrowCursor);
-        auto *text = new InfoText(g.lines, g.v, this);
+        auto *text = new InfoText(shown, g.lines, g.v, this);
         text->setGeometry(g.text);
         auto *ok = new QPushButton(QStringLiteral("OK"), this);
         ok->setObjectName("OK");
@@ -127,7 +135,19 @@ public:
         setAccessibleDescription(text->accessibleName());
         setFixedSize(g.box.size());
         setGeometry(g.box);
+        m_screen = g.screen;
     }
+
+protected:
+    // The frame is known only once the box is shown: centre the whole box.
+    void showEvent(QShowEvent *e) override
+    {
+        QDialog::showEvent(e);
+        centreOn(this, m_screen);
+    }
+
+private:
+    QRect m_screen;
 };
 
 // The error box: the stock message box, centred on the screen rather than
@@ -142,11 +162,16 @@ public:
     }
 
 protected:
+    // The box settles its size while it is being shown; keep it centred.
     void showEvent(QShowEvent *e) override
     {
-        QMessageBox::showEvent(e);   // settles the box's size
-        const QRect s = screenOf(parentWidget())->geometry();
-        move(s.x() + std::max(0, (s.width() - width()) / 2), s.y() + std::max(0, (s.height() - height()) / 2));
+        QMessageBox::showEvent(e);
+        centreOn(this, screenOf(parentWidget())->geometry());
+    }
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QMessageBox::resizeEvent(e);
+        centreOn(this, screenOf(parentWidget())->geometry());
     }
 };
 
@@ -191,7 +216,7 @@ protected:
             // The window may still refuse; look once its close has run, and
             // let the events already queued go first.
             QMetaObject::invokeMethod(this, [this] {
-                if (m_window && !m_window->isVisible()) QCoreApplication::quit();
+                if (m_window && !m_window->isVisible()) QCoreApplication::exit(0);
             }, Qt::QueuedConnection);
         } else if (e->type() == QEvent::WindowStateChange) {
             followMinimised();
@@ -310,6 +335,7 @@ InfoBoxGeometry infoBoxGeometry(const QFontMetrics &fm, const QString &text, con
     const int clientHeight = textHeight + gap + buttonHeight + 2 * g.v;
     g.text = QRect(2 * g.u, g.v, textWidth, textHeight);
     g.button = QRect(scaled(clientWidth - buttonWidth, 1, 2), g.v + textHeight + gap, buttonWidth, buttonHeight);
+    g.screen = screen;
     g.box = QRect(screen.x() + std::max(0, (screen.width() - clientWidth) / 2),
                   screen.y() + std::max(0, (screen.height() - clientHeight) / 2), clientWidth, clientHeight);
     return g;
@@ -321,7 +347,7 @@ void ShowInfoBox(const QString &text)
     QWidget *owner = boxOwner();
     const QFont font = QApplication::font("QMessageBox");
     const InfoBoxGeometry g = infoBoxGeometry(QFontMetrics(font), text, screenOf(owner)->geometry());
-    InfoBox box(owner, font, g);
+    InfoBox box(owner, font, text, g);
     runModal(box, previous);
 }
 

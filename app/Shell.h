@@ -49,7 +49,9 @@ struct InfoBoxGeometry {
     QStringList lines;      // the text as wrapped, markers still in
     QRect text;             // in the client area
     QRect button;           // in the client area
-    QRect box;              // the client area, in global coordinates
+    QRect box;              // the client area, centred on the screen while
+                            // the frame is unknown
+    QRect screen;
 };
 
 // Lays the information box out for `text` in the font of `metrics`, centred

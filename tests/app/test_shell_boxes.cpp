@@ -1,0 +1,403 @@
+// The information box, the error box and the command boundary, driven as a
+// user would drive them: each box is answered from a timer.
+#include "app/Shell.h"
+#include "core/Score.h"
+#include "tests/app/ModalAnswer.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+QFont messageFont() { return QApplication::font("QMessageBox"); }
+
+int halfUp(double x) { return int(std::floor(x + 0.5)); }
+
+// The width of a line as Qt lays it out (what a painter draws), which may
+// exceed the sum of its rounded advances by a pixel.
+int textWidthOf(const QFontMetrics &fm, const QString &line) { return fm.size(Qt::TextSingleLine, line).width(); }
+
+// Greedy wrapping at blanks, measured the plain way, to check the box against.
+QStringList wrapped(const QFontMetrics &fm, const QString &text, int limit)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(' ')) {
+        if (line.isEmpty()) line = word;
+        else if (textWidthOf(fm, line + ' ' + word) <= limit) line += ' ' + word;
+        else { lines << line; line = word; }
+    }
+    return lines << line;
+}
+
+struct Seen {
+    QString title;
+    QRect geometry;
+    QRect frame;
+    QRect text;
+    QRect button;
+    QString buttonText;
+    QString accessibleText;
+    QImage textPicture;
+    QColor textColour;
+    int buttons = 0;
+    bool buttonHasFocus = false;
+    bool buttonIsDefault = false;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWindow *transientParent = nullptr;
+    int cursorShape = -1;
+};
+
+Seen look(QWidget *box)
+{
+    Seen s;
+    s.title = box->windowTitle();
+    s.geometry = box->geometry();
+    s.frame = box->frameGeometry();
+    s.modality = box->windowModality();
+    s.transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+    if (QApplication::overrideCursor()) s.cursorShape = QApplication::overrideCursor()->shape();
+    const auto buttons = box->findChildren<QPushButton *>();
+    s.buttons = int(buttons.size());
+    if (!buttons.isEmpty()) {
+        s.button = buttons[0]->geometry();
+        s.buttonText = buttons[0]->text();
+        s.buttonHasFocus = QApplication::focusWidget() == buttons[0] || box->focusWidget() == buttons[0];
+        s.buttonIsDefault = buttons[0]->isDefault();
+    }
+    if (auto *label = box->findChild<QLabel *>("InfoText")) {
+        s.text = label->geometry();
+        if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(label))
+            s.accessibleText = a->text(QAccessible::Name);
+        s.textPicture = label->grab().toImage();
+        s.textColour = label->palette().color(QPalette::WindowText);
+    }
+    return s;
+}
+
+// Where `picture` differs from the same line drawn plainly in the box's font
+// and colours: the bounding box of the difference, empty if none.
+QRect differenceFromPlain(const QImage &picture, const QString &plain, const QColor &ink)
+{
+    QImage drawn = picture.convertToFormat(QImage::Format_RGB32);
+    QImage expected(drawn.size(), QImage::Format_RGB32);
+    expected.fill(drawn.pixel(drawn.width() - 1, 0));
+    {
+        QPainter p(&expected);
+        p.setFont(messageFont());
+        p.setPen(ink);
+        p.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop, plain);
+    }
+    QRect diff;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != expected.pixel(x, y)) diff |= QRect(x, y, 1, 1);
+    return diff;
+}
+
+} // namespace
+
+class ShellBoxes : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        QVERIFY2(!QApplication::activeModalWidget(), "a test left a box open");
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable("a test left a window open: " + w->windowTitle()));
+    }
+
+    void infoBoxMeasures_data();
+    void infoBoxMeasures();
+    void infoBoxMnemonic_data();
+    void infoBoxMnemonic();
+    void infoBoxDismissal_data();
+    void infoBoxDismissal();
+    void infoBoxBlocksOtherWindows();
+    void fullStop_data();
+    void fullStop();
+    void errorBox_data();
+    void errorBox();
+    void commandBoundary_data();
+    void commandBoundary();
+};
+
+void ShellBoxes::infoBoxMeasures_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << QString("Готово");
+    QTest::newRow("shorter than the button") << QString("Да");
+    QStringList words;
+    for (int i = 0; i < 40; ++i) words << QString("Победитель%1").arg(i);
+    QTest::newRow("long, wraps at blanks") << words.join(' ');
+}
+
+void ShellBoxes::infoBoxMeasures()
+{
+    QFETCH(QString, text);
+    const QFontMetrics fm(messageFont());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+
+    const int u = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52;
+    const int v = fm.height();
+    const QStringList lines = wrapped(fm, text, screen.width() / 2);
+    int textWidth = 0;
+    for (const QString &line : lines) textWidth = std::max(textWidth, textWidthOf(fm, line));
+    const int textHeight = int(lines.size()) * v;
+    const int buttonWidth = std::max(halfUp(12.5 * u), fm.horizontalAdvance("OK") + 8);
+    const int buttonHeight = halfUp(1.75 * v);
+    const int clientWidth = std::max(textWidth, buttonWidth) + 4 * u;
+    const int clientHeight = textHeight + halfUp(1.25 * v) + buttonHeight + 2 * v;
+
+    Seen seen;
+    ModalAnswer answer([&](QWidget *box) {
+        seen = look(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    ShowInfoBox(text);
+    QVERIFY(answer.answered());
+    QVERIFY(!answer.forced());
+
+    if (QTest::currentDataTag() == QByteArray("long, wraps at blanks")) {
+        QVERIFY2(lines.size() > 2, "the test text should need several lines");
+        QVERIFY(textWidth <= screen.width() / 2);
+    }
+    QCOMPARE(seen.text, QRect(2 * u, v, textWidth, textHeight));
+    QCOMPARE(seen.button, QRect(halfUp((clientWidth - buttonWidth) / 2.0), v + textHeight + halfUp(1.25 * v),
+                                buttonWidth, buttonHeight));
+    QCOMPARE(seen.geometry.size(), QSize(clientWidth, clientHeight));
+    QCOMPARE(seen.frame.topLeft(), QPoint((screen.width() - seen.frame.width()) / 2,
+                                          (screen.height() - seen.frame.height()) / 2));
+    QCOMPARE(seen.accessibleText, text);
+}
+
+void ShellBoxes::infoBoxMnemonic_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("underlined");   // index in `shown`, -1 for none
+    QTest::newRow("& underlines the next letter") << QString("A&B") << QString("AB") << 1;
+    QTest::newRow("&& draws one &") << QString("A&&B") << QString("A&B") << -1;
+    QTest::newRow("in a congratulation") << QString("Поздравляем!!! A&B, Победитель Турнира!")
+                                         << QString("Поздравляем!!! AB, Победитель Турнира!") << 16;
+}
+
+void ShellBoxes::infoBoxMnemonic()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(int, underlined);
+    const QFontMetrics fm(messageFont());
+
+    Seen seen;
+    ModalAnswer answer([&](QWidget *box) {
+        seen = look(box);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ShowInfoBox(text);
+    QVERIFY(answer.answered());
+
+    QCOMPARE(seen.accessibleText, shown);
+    QCOMPARE(seen.text.width(), textWidthOf(fm, shown));
+    // Drawn as the plain text plus an underline below the one letter.
+    const QRect extra = differenceFromPlain(seen.textPicture, shown, seen.textColour);
+    if (underlined < 0) {
+        QVERIFY2(extra.isEmpty(), "nothing but the text should be drawn");
+    } else {
+        QVERIFY2(!extra.isEmpty(), "the mnemonic letter should be underlined");
+        const int from = fm.horizontalAdvance(shown.left(underlined));
+        const int to = fm.horizontalAdvance(shown.left(underlined + 1));
+        QVERIFY2(extra.left() >= from - 1 && extra.right() <= to && extra.top() > fm.ascent() - 2,
+                 qPrintable(QString("extra ink at x %1..%2, y %3..%4; letter at x %5..%6, baseline %7")
+                                .arg(extra.left()).arg(extra.right()).arg(extra.top()).arg(extra.bottom())
+                                .arg(from).arg(to).arg(fm.ascent())));
+    }
+}
+
+void ShellBoxes::infoBoxDismissal_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"Enter", "Return", "Space", "Esc", "click", "close box"})
+        QTest::newRow(way) << QString(way);
+}
+
+void ShellBoxes::infoBoxDismissal()
+{
+    QFETCH(QString, way);
+    bool acted = false;
+    Seen seen;
+    ModalAnswer answer([&](QWidget *box) {
+        seen = look(box);
+        auto *ok = box->findChild<QPushButton *>();
+        acted = true;
+        if (way == "Enter") QTest::keyClick(box->focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        else if (way == "Return") QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+        else if (way == "Space") QTest::keyClick(box->focusWidget(), Qt::Key_Space);
+        else if (way == "Esc") QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
+        else if (way == "click") QTest::mouseClick(ok, Qt::LeftButton);
+        else box->windowHandle()->close();
+    });
+    ShowInfoBox("Турнир");
+    QVERIFY(acted);
+    QVERIFY2(!answer.forced(), "the box stayed open");
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(seen.title, QString("Vantrel"));
+    QCOMPARE(seen.buttons, 1);
+    QCOMPARE(seen.buttonText, QString("OK"));
+    QVERIFY(seen.buttonHasFocus);
+    QVERIFY(seen.buttonIsDefault);
+}
+
+void ShellBoxes::infoBoxBlocksOtherWindows()
+{
+    QWidget main;
+    auto *button = new QPushButton("press", &main);
+    button->resize(100, 30);
+    QSignalSpy pressed(button, &QPushButton::clicked);
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    setMainWindow(&main);
+    button->setFocus();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Seen seen;
+    int clicksWhileOpen = -1;
+    int keysWhileOpen = -1;
+    ModalAnswer answer([&](QWidget *box) {
+        seen = look(box);
+        // Through the window, as the display delivers them.
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+        clicksWhileOpen = int(pressed.count());
+        QTest::keyClick(main.windowHandle(), Qt::Key_Space);
+        keysWhileOpen = int(pressed.count());
+        QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
+    });
+    ShowInfoBox("Подождите");
+    const int cursorAfter = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1;
+    QApplication::restoreOverrideCursor();
+    setMainWindow(nullptr);
+
+    QCOMPARE(clicksWhileOpen, 0);
+    QCOMPARE(keysWhileOpen, 0);
+    QCOMPARE(seen.modality, Qt::ApplicationModal);
+    QCOMPARE(seen.transientParent, main.windowHandle());
+    QCOMPARE(seen.cursorShape, int(Qt::ArrowCursor));
+    QCOMPARE(cursorAfter, int(Qt::WaitCursor));
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    QCOMPARE(pressed.count(), 1);   // the same click works once the box is gone
+}
+
+void ShellBoxes::fullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("full stop") << QString("Готово.") << QString("Готово.");
+    QTest::newRow("exclamation") << QString("Ура!") << QString("Ура!");
+    QTest::newRow("parenthesis") << QString("(нет)") << QString("(нет)");
+    QTest::newRow("apostrophe") << QString("'abc'") << QString("'abc'");
+    QTest::newRow("blank") << QString("abc ") << QString("abc ");
+    QTest::newRow("Latin letter") << QString("'abc' is not a valid floating point value")
+                                  << QString("'abc' is not a valid floating point value.");
+    QTest::newRow("digit") << QString("code 7") << QString("code 7.");
+    QTest::newRow("colon") << QString("reason:") << QString("reason:.");
+    QTest::newRow("question mark") << QString("why?") << QString("why?.");
+    QTest::newRow("slash, just above the full stop") << QString("a/") << QString("a/.");
+    QTest::newRow("Cyrillic letter") << QString("Ошибка") << QString("Ошибка.");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void ShellBoxes::fullStop()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(errorBoxText(message), shown);
+}
+
+void ShellBoxes::errorBox_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"Return", "Esc", "click"}) QTest::newRow(way) << QString(way);
+}
+
+void ShellBoxes::errorBox()
+{
+    QFETCH(QString, way);
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+    QRect geometry;
+    ModalAnswer answer([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        geometry = box->frameGeometry();
+        for (QAbstractButton *b : box->buttons()) buttons << box->standardButton(b);
+        if (way == "Return") QTest::keyClick(box, Qt::Key_Return);
+        else if (way == "Esc") QTest::keyClick(box, Qt::Key_Escape);
+        else QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+    });
+    ShowError("'abc' is not a valid floating point value");
+    QVERIFY(answer.answered());
+    QVERIFY2(!answer.forced(), "the box stayed open");
+    QCOMPARE(title, QString("Vantrel"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(text, QString("'abc' is not a valid floating point value."));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Centred, give or take the rounding of a half.
+    QVERIFY2(std::abs(geometry.center().x() - screen.center().x()) <= 1, qPrintable(QString("%1,%2 %3x%4").arg(geometry.x()).arg(geometry.y()).arg(geometry.width()).arg(geometry.height())));
+    QVERIFY2(std::abs(geometry.center().y() - screen.center().y()) <= 1, qPrintable(QString::number(geometry.y())));
+}
+
+void ShellBoxes::commandBoundary_data()
+{
+    QTest::addColumn<int>("failure");   // 0 none, 1 EConvertError after a partial write, 2 not a std::exception
+    QTest::addColumn<QString>("boxText");
+    QTest::newRow("succeeds") << 0 << QString();
+    QTest::newRow("score that does not convert") << 1 << QString("'abc' is not a valid floating point value.");
+    QTest::newRow("something that is no std::exception") << 2 << QString("Неизвестная ошибка.");
+}
+
+void ShellBoxes::commandBoundary()
+{
+    QFETCH(int, failure);
+    QFETCH(QString, boxText);
+    QString written;
+    QString shownOnScreen;
+    QString seenInBox;
+    bool showRanBeforeBox = false;
+    ModalAnswer answer([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        seenInBox = box->text();
+        showRanBeforeBox = shownOnScreen == "first winner";
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    runCommand(
+        [&] {
+            written = "first winner";
+            if (failure == 1) throw EConvertError("'abc' is not a valid floating point value");
+            if (failure == 2) throw 42;
+        },
+        [&] { shownOnScreen = written; });
+    QCOMPARE(shownOnScreen, QString("first winner"));
+    QCOMPARE(seenInBox, boxText);
+    QCOMPARE(answer.answered(), !boxText.isEmpty());
+    if (answer.answered()) QVERIFY2(showRanBeforeBox, "the window should show the partial result under the box");
+}
+
+QTEST_MAIN(ShellBoxes)
+#include "test_shell_boxes.moc"

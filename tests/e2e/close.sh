@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Closing the main window (WM_DELETE_WINDOW, as a close box sends) is the
+# ordinary end: exit code 0.
+. "$(dirname "$0")/lib.sh"
+program=$1
+e2e_start_x
+e2e_launch "$program"
+w=$(e2e_wait_window "$E2E_APP_PID")
+e2e_close_window "$w"
+e2e_wait_exit "$E2E_APP_PID" 20
+code=$E2E_EXIT
+[ "$code" -eq 0 ] || { cat "$E2E_TMP/app.err" >&2; e2e_fail "exit code $code after closing the main window"; }
+echo "PASS"

@@ -1,0 +1,150 @@
+# Helpers for end-to-end tests of the real program on a private X server.
+# Source it from a test script:  . "$(dirname "$0")/lib.sh"
+# Every process a helper starts is recorded and ended by its id on exit.
+# A test that cannot run here (no Xvfb, no xdotool...) exits 77: skipped.
+
+set -u
+
+E2E_PIDS=()
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-e2e.XXXXXX")
+E2E_PY=/usr/bin/python3   # Debian's own Python has Xlib and pyatspi
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+e2e_log() { echo "e2e: $*" >&2; }
+e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+e2e_skip() { echo "SKIP: $*" >&2; exit 77; }
+
+# e2e_require COMMAND...: skips the test when one is missing.
+e2e_require() {
+  local c
+  for c in "$@"; do command -v "$c" >/dev/null 2>&1 || e2e_skip "$c is not installed"; done
+}
+
+# e2e_require_python_module NAME: skips when Debian's python3 lacks it.
+e2e_require_python_module() {
+  "$E2E_PY" -c "import $1" 2>/dev/null || e2e_skip "python3 module $1 is not installed"
+}
+
+# e2e_start_x [WIDTHxHEIGHTxDEPTH]: a private Xvfb on a free display number
+# (Xvfb picks it itself, so tests can run in parallel); exports DISPLAY and a
+# private XDG_RUNTIME_DIR.
+e2e_start_x() {
+  e2e_require Xvfb
+  local screen=${1:-1280x1024x24} fdfile="$E2E_TMP/display" i
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$fdfile" 2>"$E2E_TMP/xvfb.log" &
+  E2E_PIDS+=($!)
+  for i in $(seq 1 200); do
+    [ -s "$fdfile" ] && break
+    kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb did not start"; }
+    sleep 0.05
+  done
+  [ -s "$fdfile" ] || e2e_fail "Xvfb gave no display number"
+  export DISPLAY=":$(head -n1 "$fdfile")"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  export XDG_RUNTIME_DIR="$E2E_TMP/run"
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  e2e_log "X server on $DISPLAY"
+}
+
+# e2e_start_session_bus: a private D-Bus session bus for the X server.
+e2e_start_session_bus() {
+  e2e_require dbus-daemon
+  local addr="$E2E_TMP/bus-address" i
+  dbus-daemon --session --nofork --print-address=3 3>"$addr" 2>/dev/null &
+  E2E_PIDS+=($!)
+  for i in $(seq 1 100); do [ -s "$addr" ] && break; sleep 0.05; done
+  [ -s "$addr" ] || e2e_fail "no D-Bus session bus"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$addr")
+}
+
+# e2e_start_accessibility: the AT-SPI bus, before the program starts, and
+# Qt's bridge switched on.
+e2e_start_accessibility() {
+  local launcher=/usr/libexec/at-spi-bus-launcher
+  [ -x "$launcher" ] || e2e_skip "at-spi-bus-launcher is not installed"
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || e2e_start_session_bus
+  "$launcher" --launch-immediately 2>/dev/null &
+  E2E_PIDS+=($!)
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  sleep 0.5
+}
+
+# e2e_launch PROGRAM [ARGS...]: starts it in the background; sets E2E_APP_PID;
+# its output goes to $E2E_TMP/app.out and app.err.
+e2e_launch() {
+  "$@" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
+  E2E_APP_PID=$!
+  E2E_PIDS+=($E2E_APP_PID)
+}
+
+# e2e_wait_window PID [SECONDS]: prints the id of the first visible window
+# of the process.
+e2e_wait_window() {
+  e2e_require xdotool
+  local pid=$1 tries=$(( ${2:-15} * 20 )) w
+  while [ "$tries" -gt 0 ]; do
+    w=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    kill -0 "$pid" 2>/dev/null || e2e_fail "the program ended before showing a window"
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  e2e_fail "no window of process $pid appeared"
+}
+
+# e2e_visible_windows PID: how many windows of the process are mapped.
+e2e_visible_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
+
+# e2e_wait_exit PID [SECONDS]: waits for the process (a child of this
+# shell, so not inside $(...)) and sets E2E_EXIT to its exit code, or to 124
+# after killing a process that did not end in time.
+e2e_wait_exit() {
+  local pid=$1 tries=$(( ${2:-15} * 20 ))
+  while kill -0 "$pid" 2>/dev/null && [ "$tries" -gt 0 ]; do
+    # A zombie still answers kill -0; ask ps whether it has ended.
+    [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = Z ] && break
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  if [ "$tries" -eq 0 ]; then kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; E2E_EXIT=124; return; fi
+  E2E_EXIT=0
+  wait "$pid" || E2E_EXIT=$?
+}
+
+# e2e_close_window WINDOW: what a close box does: a WM_DELETE_WINDOW message.
+e2e_close_window() {
+  e2e_require_python_module Xlib
+  "$E2E_PY" - "$1" <<'PY'
+import sys
+from Xlib import X, display, protocol
+d = display.Display()
+w = d.create_resource_object("window", int(sys.argv[1]))
+protocols = d.intern_atom("WM_PROTOCOLS")
+delete = d.intern_atom("WM_DELETE_WINDOW")
+ev = protocol.event.ClientMessage(window=w, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+w.send_event(ev, event_mask=X.NoEventMask)
+d.sync()
+PY
+}
+
+# e2e_property WINDOW NAME: the value part of one xprop line.
+e2e_property() { xprop -id "$1" "$2" | sed -e 's/^[^=]*= //'; }
+
+# e2e_screenshot WINDOW FILE: the window as shown (raised first).
+e2e_screenshot() {
+  e2e_require import xwininfo
+  local geo
+  xdotool windowraise "$1" 2>/dev/null
+  sleep 0.3
+  geo=$(xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+        /Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h "+" x "+" y}')
+  import -window root "$E2E_TMP/root.png"
+  /usr/bin/convert "$E2E_TMP/root.png" -crop "$geo" +repage "$2"
+}
