@@ -119,11 +119,8 @@ bool exactScale(std::uint64_t q, std::int64_t n, std::uint64_t &scaled, int &e) 
 // v passes through each asm so that no step can move outside the switch.
 class FpuScope {
 public:
-    bool active() const { return m_active; }
-
     void enter(long double &v) noexcept
     {
-        m_active = true;
         asm volatile("fnstcw %0" : "=m"(m_controlWord)::"memory");
         asm volatile("stmxcsr %0" : "=m"(m_mxcsr)::"memory");
         if (m_controlWord != kConversionControlWord)
@@ -146,11 +143,121 @@ public:
     }
 
 private:
-    bool m_active = false;
     std::uint16_t m_controlWord = 0;
     std::uint32_t m_mxcsr = 0;
 };
 
+// What the integer pass has read of the mantissa so far.
+struct Mantissa {
+    std::uint64_t exact = 0;   // the first kExactDigits digits
+    std::size_t digits = 0;    // before and after the separator
+    std::size_t fractionDigits = 0;
+    bool inFraction = false;   // the separator has been read
+};
+
+// Reads the optional exponent and the trailing spaces; false unless the text
+// ends there. The exponent is read while it is below 500, so it is at most
+// 4999, and a digit left over is an invalid character.
+[[gnu::always_inline]] inline bool readExponentAndEnd(const char *p, const char *end, std::int64_t &exponent) noexcept
+{
+    exponent = 0;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negative = false;
+        if (p != end && (*p == '+' || *p == '-')) {
+            negative = *p == '-';
+            ++p;
+        }
+        for (; p != end && isDigit(*p) && exponent < 500; ++p)
+            exponent = exponent * 10 + (*p - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    while (p != end && *p == ' ')
+        ++p;
+    return p == end;
+}
+
+// The decimal scale by 10^n, each factor one rounded x87 step.
+long double scaleSteps(long double v, std::int64_t n) noexcept
+{
+    using score_tables::kStep32;
+    using score_tables::kStep512;
+    using score_tables::kUnit;
+    if (n > 0) {
+        v = v * kUnit[n % 32];
+        if ((n / 32) % 16 != 0)
+            v = v * kStep32[(n / 32) % 16];
+        if (n / 512 != 0)
+            v = v * kStep512[n / 512];
+    } else if (n < 0) {
+        const std::int64_t m = -n;
+        if (m >= 5120)
+            return 0.0L;
+        v = v / kUnit[m % 32];
+        if ((m / 32) % 16 != 0)
+            v = v / kStep32[(m / 32) % 16];
+        if (m / 512 != 0)
+            v = v / kStep512[m / 512];
+    }
+    return v;
+}
+
+// The out-of-line parts return their value in the x87 register, a NaN for a
+// failure (no accepted text yields one); a result struct would travel through
+// memory, and an 80-bit store and reload costs more than the rest of a short
+// conversion.
+constexpr long double kFailed = __builtin_nanl("");
+
+// At most 19 digits, exact so far, but the scale rounds.
+[[gnu::noinline]] long double scaleRounded(std::uint64_t exact, std::int64_t n, bool negative) noexcept
+{
+    FpuScope fpu;
+    long double v = fromParts(exact, 0);
+    fpu.enter(v);
+    v = scaleSteps(v, n);
+    fpu.leave(v);
+    if (std::isinf(v))
+        return kFailed;
+    return negative ? -v : v;
+}
+
+// The rest of the pass from the twentieth mantissa digit on, where every
+// accumulation step may round.
+[[gnu::noinline]] long double convertLong(const char *p, const char *end, char separator, Mantissa m,
+                                            bool negative) noexcept
+{
+    FpuScope fpu;
+    long double v = fromParts(m.exact, 0);
+    fpu.enter(v);
+    for (;; ++p) {
+        if (p != end && isDigit(*p)) {
+            v = v * 10.0L;
+            v = v + static_cast<long double>(*p - '0');
+            ++m.digits;
+            m.fractionDigits += m.inFraction;
+        } else if (p != end && *p == separator && !m.inFraction) {
+            m.inFraction = true;
+        } else {
+            break;
+        }
+    }
+    std::int64_t exponent;
+    const bool valid = readExponentAndEnd(p, end, exponent);
+    // Infinity only arises from an overflow, and no later step makes it
+    // finite again except the cut-off to zero, which must not hide it.
+    const bool accumulationOverflowed = std::isinf(v);
+    // 64 bits count the fraction digits of any text that fits in memory.
+    v = scaleSteps(v, exponent - static_cast<std::int64_t>(m.fractionDigits));
+    fpu.leave(v);
+    if (!valid || accumulationOverflowed || std::isinf(v))
+        return kFailed;
+    return negative ? -v : v;
+}
+
+ConvertResult fromOutOfLine(long double v) noexcept { return {v, !std::isnan(v)}; }
+
+// The pass itself: integers only, until a step that can round is due.
 ConvertResult convert(std::string_view text, char separator) noexcept
 {
     const char *p = text.data();
@@ -165,113 +272,39 @@ ConvertResult convert(std::string_view text, char separator) noexcept
         ++p;
     }
 
-    FpuScope fpu;
-    std::uint64_t exact = 0;
-    long double v = 0.0L;
-    std::size_t digits = 0;
-    std::size_t fractionDigits = 0;
-    bool separatorSeen = false;
-
-    auto take = [&](char c) {
-        const unsigned d = static_cast<unsigned>(c - '0');
-        if (digits < kExactDigits) {
-            exact = exact * 10 + d;
-        } else {
-            if (digits == kExactDigits) {
-                v = fromParts(exact, 0);
-                fpu.enter(v);
-            }
-            v = v * 10.0L;
-            v = v + static_cast<long double>(d);
-        }
-        ++digits;
-    };
-
-    for (; p != end && isDigit(*p); ++p)
-        take(*p);
+    Mantissa m;
+    for (; p != end && isDigit(*p); ++p) {
+        if (m.digits == kExactDigits)
+            return fromOutOfLine(convertLong(p, end, separator, m, negative));
+        m.exact = m.exact * 10 + static_cast<unsigned>(*p - '0');
+        ++m.digits;
+    }
     if (p != end && *p == separator) {
-        separatorSeen = true;
-        ++p;
-        const std::size_t before = digits;
-        for (; p != end && isDigit(*p); ++p)
-            take(*p);
-        fractionDigits = digits - before;
-    }
-
-    bool valid = digits != 0 || separatorSeen;
-
-    // The exponent is read while it is below 500, so at most 4999; a digit
-    // left over fails below as an invalid character.
-    std::int64_t exponent = 0;
-    if (valid && p != end && (*p == 'e' || *p == 'E')) {
-        ++p;
-        bool exponentNegative = false;
-        if (p != end && (*p == '+' || *p == '-')) {
-            exponentNegative = *p == '-';
-            ++p;
+        m.inFraction = true;
+        for (++p; p != end && isDigit(*p); ++p) {
+            if (m.digits == kExactDigits)
+                return fromOutOfLine(convertLong(p, end, separator, m, negative));
+            m.exact = m.exact * 10 + static_cast<unsigned>(*p - '0');
+            ++m.digits;
+            ++m.fractionDigits;
         }
-        for (; p != end && isDigit(*p) && exponent < 500; ++p)
-            exponent = exponent * 10 + (*p - '0');
-        if (exponentNegative)
-            exponent = -exponent;
     }
-
-    while (p != end && *p == ' ')
-        ++p;
-    valid = valid && p == end;
-
-    // 64 bits count the fraction digits of any text that fits in memory.
-    const std::int64_t n = exponent - static_cast<std::int64_t>(fractionDigits);
-
-    if (!fpu.active()) {
-        if (!valid)
-            return {0.0L, false};
-        std::uint64_t scaled;
-        int e;
-        if (exact == 0) // zero times or over any factor
-            return {negative ? -0.0L : 0.0L, true};
-        if (exactScale(exact, n, scaled, e)) {
-            const long double exactValue = scaled < kSmallInteger && e >= -27 && e <= 27
-                                               ? smallTimesPowerOfTwo(scaled, e)
-                                               : fromParts(scaled, e);
-            return {negative ? -exactValue : exactValue, true};
-        }
-        v = fromParts(exact, 0);
-        fpu.enter(v);
-    }
-
-    bool accumulationOverflowed = false;
-    if (fpu.active()) {
-        // Infinity only arises from an overflow, and no later step makes it
-        // finite again except the cut-off to zero, which must not hide it.
-        accumulationOverflowed = std::isinf(v);
-
-        using score_tables::kStep32;
-        using score_tables::kStep512;
-        using score_tables::kUnit;
-        if (n > 0) {
-            v = v * kUnit[n % 32];
-            if ((n / 32) % 16 != 0)
-                v = v * kStep32[(n / 32) % 16];
-            if (n / 512 != 0)
-                v = v * kStep512[n / 512];
-        } else if (n < 0) {
-            const std::int64_t m = -n;
-            if (m >= 5120) {
-                v = 0.0L;
-            } else {
-                v = v / kUnit[m % 32];
-                if ((m / 32) % 16 != 0)
-                    v = v / kStep32[(m / 32) % 16];
-                if (m / 512 != 0)
-                    v = v / kStep512[m / 512];
-            }
-        }
-        fpu.leave(v);
-    }
-
-    if (!valid || accumulationOverflowed || std::isinf(v))
+    if (m.digits == 0 && !m.inFraction)
         return {0.0L, false};
+
+    std::int64_t exponent;
+    if (!readExponentAndEnd(p, end, exponent))
+        return {0.0L, false};
+    const std::int64_t n = exponent - static_cast<std::int64_t>(m.fractionDigits);
+
+    if (m.exact == 0) // zero times or over any factor
+        return {negative ? -0.0L : 0.0L, true};
+    std::uint64_t scaled;
+    int e;
+    if (!exactScale(m.exact, n, scaled, e))
+        return fromOutOfLine(scaleRounded(m.exact, n, negative));
+    const long double v = scaled < kSmallInteger && e >= -27 && e <= 27 ? smallTimesPowerOfTwo(scaled, e)
+                                                                        : fromParts(scaled, e);
     return {negative ? -v : v, true};
 }
 
