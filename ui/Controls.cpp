@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -105,6 +106,8 @@ QFont controlFont(const QString &family, int pixelSize, bool bold, QFont::StyleH
     font.setStyleHint(hint);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // Whole-pixel advances, as the old desktop measured its labels.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
@@ -183,6 +186,7 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(21);
     resize(121, 21);
+    setMaxLength(std::numeric_limits<int>::max());   // any length, not Qt's 32767
 }
 
 void TEdit::focusInEvent(QFocusEvent *event)

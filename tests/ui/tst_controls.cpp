@@ -177,6 +177,8 @@ void TestControls::editSelectsAllOnKeyboardFocusOnly()
     first->setGeometry(10, 10, 121, 21);
     second->setGeometry(10, 40, 121, 21);
     QCOMPARE(first->height(), 21);
+    first->setText(QString(100'000, u'x'));
+    QCOMPARE(first->text().size(), 100'000);   // no length limit
     first->setText("first");
     second->setText("second player");
     first->setFocus();
