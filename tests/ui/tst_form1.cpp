@@ -65,6 +65,7 @@ private slots:
     void frameCannotResize();
     void millionCharacterNameIsCapped();
     void ampersandShownAsMnemonicKeptInSlot();
+    void bitBtn7ClosesTheWindow();
 
 private:
     QWidget *focused() const { return QApplication::focusWidget(); }
@@ -486,6 +487,14 @@ void TestForm1::ampersandShownAsMnemonicKeptInSlot()
     form->showSlots();
     QCOMPARE(form->Label9->text(), QString("A&B"));
     QCOMPARE(form->Label9->shownText(), QString("AB"));
+}
+
+void TestForm1::bitBtn7ClosesTheWindow()
+{
+    typeNames();
+    QTest::mouseClick(form->BitBtn7, Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->Label1->text(), QString());   // closing ran no command
 }
 
 QTEST_MAIN(TestForm1)
