@@ -214,10 +214,11 @@ void TEdit::focusInEvent(QFocusEvent *event)
 TBitBtn::TBitBtn(TBitBtnKind kind, QWidget *parent) : QPushButton(parent), m_kind(kind)
 {
     setFocusPolicy(Qt::StrongFocus);
-    // Enter is the window's to route (to the first active button), never the
-    // style's default-button logic.
+    // Enter is routed by the window (the main window presses its first
+    // active button); the button itself never clicks on Enter. A bkOK button
+    // is its dialog's default, so that Enter in a QDialog presses it.
     setAutoDefault(false);
-    setDefault(false);
+    setDefault(kind == bkOK);
     resize(75, 25);
     setCaption({});
     if (kind == bkClose) {
