@@ -5,7 +5,7 @@ install(TARGETS vantrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/dist/vantrel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/dist/org.example.vantrel.Vantrel.metainfo.xml
+install(FILES ${PROJECT_SOURCE_DIR}/dist/test.vantrel.Vantrel.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 32 48 256)
   install(FILES ${PROJECT_SOURCE_DIR}/app/icons/vantrel-${size}.png

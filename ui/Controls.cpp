@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -105,6 +106,8 @@ QFont controlFont(const QString &family, int pixelSize, bool bold, QFont::StyleH
     font.setStyleHint(hint);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // Whole-pixel advances, as the old desktop measured its labels.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
@@ -183,6 +186,7 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(21);
     resize(121, 21);
+    setMaxLength(std::numeric_limits<int>::max());   // any length, not Qt's 32767
 }
 
 void TEdit::focusInEvent(QFocusEvent *event)
@@ -210,10 +214,11 @@ void TEdit::focusInEvent(QFocusEvent *event)
 TBitBtn::TBitBtn(TBitBtnKind kind, QWidget *parent) : QPushButton(parent), m_kind(kind)
 {
     setFocusPolicy(Qt::StrongFocus);
-    // Enter is the window's to route (to the first active button), never the
-    // style's default-button logic.
+    // Enter is routed by the window (the main window presses its first
+    // active button); the button itself never clicks on Enter. A bkOK button
+    // is its dialog's default, so that Enter in a QDialog presses it.
     setAutoDefault(false);
-    setDefault(false);
+    setDefault(kind == bkOK);
     resize(75, 25);
     setCaption({});
     if (kind == bkClose) {

@@ -3,5 +3,5 @@
 
 // The project has no web site of its own yet; this reserved name stands in
 // until it has one, so that no real site is ever pointed at by mistake.
-// dist/org.example.vantrel.Vantrel.metainfo.xml names the same address.
-inline constexpr char kProductWebAddress[] = "vantrel.example.org";
+// dist/test.vantrel.Vantrel.metainfo.xml names the same address.
+inline constexpr char kProductWebAddress[] = "http://vantrel.test/";

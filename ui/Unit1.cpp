@@ -1,9 +1,387 @@
 #include "ui/Unit1.h"
 
+#include "app/Shell.h"
+#include "ui/Product.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+const QColor kLime(0, 255, 0);
+const QColor kRed(255, 0, 0);
+
+// The faces the layout was drawn with; where they are missing the style hint
+// finds one of the same kind.
+QFont courier(int px) { return controlFont("Courier", px, true, QFont::TypeWriter); }
+QFont courierNew(int px) { return controlFont("Courier New", px, true, QFont::TypeWriter); }
+QFont timesNewRoman(int px) { return controlFont("Times New Roman", px, true, QFont::Serif); }
+QFont msSansSerif(int px, bool bold) { return controlFont("MS Sans Serif", px, bold, QFont::SansSerif); }
+
+struct LabelSpec {
+    TLabel *TForm1::*member;
+    const char *name;
+    int x, y;
+    QFont font;
+    QColor colour;
+    const char *text;
+};
+
+struct EditSpec {
+    TEdit *TForm1::*member;
+    const char *name;
+    int x, y, width;
+    const char *accessibleName;
+};
+
+struct ButtonSpec {
+    TBitBtn *TForm1::*member;
+    const char *name;
+    TBitBtnKind kind;
+    int x, y, width;
+    const char *caption;
+};
+
+QString fromSlot(const std::string &s) { return QString::fromStdString(s); }
+std::string toSlot(const TEdit *e) { return e->text().toStdString(); }
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
+    installFontSubstitutes();
     setObjectName("Form1");
-    setWindowTitle(QString::fromStdString(Bracket.WindowCaption));
+    setFont(msSansSerif(11, false));
+
+    m_client = new QWidget(this);
+    m_client->setObjectName("Form1Client");
+    QPalette pal = m_client->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    m_client->setPalette(pal);
+    m_client->setAutoFillBackground(true);
+    setCentralWidget(m_client);
+
+    createControls();
+    setTabSequence();
+
+    // The window keeps the size its children give it: neither the frame nor
+    // a resize() can change it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    for (QObject *child : m_client->children())
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+    fitToChildren();
+
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { focusMoved(now); });
+    setActiveButtons(nullptr);
+    Edit15->setFocus(Qt::OtherFocusReason);
+
+    connect(BitBtn1, &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn2, &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(BitBtn3, &QAbstractButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(BitBtn4, &QAbstractButton::clicked, this, &TForm1::BitBtn4Click);
+    connect(BitBtn5, &QAbstractButton::clicked, this, &TForm1::BitBtn5Click);
+    connect(BitBtn6, &QAbstractButton::clicked, this, &TForm1::BitBtn6Click);
+    // BitBtn7 is a bkClose button: it closes the window by itself.
+
+    showSlots();
+    move(187, 83);
+}
+
+TForm1::~TForm1()
+{
+    // The controls go after this body, and hiding them moves the focus: no
+    // focus or size handling may run on a half-destroyed window.
+    disconnect(qApp, nullptr, this, nullptr);
+    m_buttons.clear();
+    m_fitting = true;
+}
+
+void TForm1::createControls()
+{
+    const auto label = [this](QWidget *parent, const LabelSpec &s) {
+        auto *l = new TLabel(parent);
+        l->setObjectName(s.name);
+        l->setFont(s.font);
+        l->setColor(s.colour);
+        l->move(s.x, s.y);
+        l->setText(QString::fromUtf8(s.text));
+        this->*s.member = l;
+    };
+    const auto edit = [this](QWidget *parent, const EditSpec &s) {
+        auto *e = new TEdit(parent);
+        e->setObjectName(s.name);
+        e->setGeometry(s.x, s.y, s.width, 21);
+        e->setAccessibleName(QString::fromUtf8(s.accessibleName));
+        this->*s.member = e;
+    };
+    const auto button = [this](QWidget *parent, const ButtonSpec &s) {
+        auto *b = new TBitBtn(s.kind, parent);
+        b->setObjectName(s.name);
+        b->setGeometry(s.x, s.y, s.width, 25);
+        b->setCaption(QString::fromUtf8(s.caption));
+        this->*s.member = b;
+        m_buttons.push_back(b);
+    };
+    const auto panel = [this](TPanel *TForm1::*member, const char *name, QRect place) {
+        auto *p = new TPanel(m_client);
+        p->setObjectName(name);
+        p->setColor(Qt::black);
+        p->setGeometry(place);
+        this->*member = p;
+        return p;
+    };
+
+    const LabelSpec bracketLabels[] = {
+        {&TForm1::Label1, "Label1", 200, 72, courier(13), kLime, ""},
+        {&TForm1::Label2, "Label2", 200, 96, courier(13), kLime, ""},
+        {&TForm1::Label3, "Label3", 200, 192, courier(13), kLime, ""},
+        {&TForm1::Label4, "Label4", 200, 216, courier(13), kLime, ""},
+        {&TForm1::Label5, "Label5", 200, 312, courier(13), kLime, ""},
+        {&TForm1::Label6, "Label6", 200, 336, courier(13), kLime, ""},
+        {&TForm1::Label7, "Label7", 200, 424, courier(13), kLime, ""},
+        {&TForm1::Label8, "Label8", 200, 448, courier(13), kLime, ""},
+        {&TForm1::Label9, "Label9", 344, 80, courier(13), kLime, ""},
+        {&TForm1::Label10, "Label10", 344, 208, courier(13), kLime, ""},
+        {&TForm1::Label11, "Label11", 344, 320, courier(13), kLime, ""},
+        {&TForm1::Label12, "Label12", 344, 432, courier(13), kLime, ""},
+        {&TForm1::Label13, "Label13", 464, 128, courier(13), kLime, ""},
+        {&TForm1::Label14, "Label14", 464, 352, courier(13), kLime, ""},
+        {&TForm1::Label15, "Label15", 568, 216, msSansSerif(19, true), kRed, ""},
+        {&TForm1::Label28, "Label28", 496, 8, timesNewRoman(16), kLime, ""},
+        {&TForm1::Label30, "Label30", 396, 472, timesNewRoman(16), kLime, ""},
+        {&TForm1::Label31, "Label31", 184, 8, courierNew(11), kRed, kProductWebAddress},
+    };
+    for (const LabelSpec &s : bracketLabels)
+        label(m_client, s);
+
+    TPanel *left = panel(&TForm1::Panel1, "Panel1", QRect(0, 0, 169, 577));
+    const LabelSpec leftLabels[] = {
+        {&TForm1::Label16, "Label16", 16, 24, courier(12), kLime, "Ввести имя игроков:"},
+        {&TForm1::Label17, "Label17", 8, 48, courierNew(13), kLime, "1."},
+        {&TForm1::Label18, "Label18", 8, 72, courierNew(13), kLime, "2."},
+        {&TForm1::Label19, "Label19", 8, 96, courierNew(13), kLime, "3."},
+        {&TForm1::Label20, "Label20", 8, 120, courierNew(13), kLime, "4."},
+        {&TForm1::Label21, "Label21", 8, 144, courierNew(13), kLime, "5."},
+        {&TForm1::Label22, "Label22", 8, 168, courierNew(13), kLime, "6."},
+        {&TForm1::Label23, "Label23", 8, 192, courierNew(13), kLime, "7."},
+        {&TForm1::Label24, "Label24", 8, 216, courierNew(13), kLime, "8."},
+        {&TForm1::Label25, "Label25", 64, 8, courierNew(12), kLime, "Опции"},
+        {&TForm1::Label26, "Label26", 16, 296, courierNew(13), kLime, "Название турнира"},
+        {&TForm1::Label29, "Label29", 16, 392, courierNew(13), kLime, "Взнос за участие:"},
+    };
+    for (const LabelSpec &s : leftLabels)
+        label(left, s);
+    const EditSpec nameFields[] = {
+        {&TForm1::Edit15, "Edit15", 24, 48, 121, "Имя игрока 1"},
+        {&TForm1::Edit16, "Edit16", 24, 72, 121, "Имя игрока 2"},
+        {&TForm1::Edit17, "Edit17", 24, 96, 121, "Имя игрока 3"},
+        {&TForm1::Edit18, "Edit18", 24, 120, 121, "Имя игрока 4"},
+        {&TForm1::Edit19, "Edit19", 24, 144, 121, "Имя игрока 5"},
+        {&TForm1::Edit20, "Edit20", 24, 168, 121, "Имя игрока 6"},
+        {&TForm1::Edit21, "Edit21", 24, 192, 121, "Имя игрока 7"},
+        {&TForm1::Edit22, "Edit22", 24, 216, 121, "Имя игрока 8"},
+    };
+    for (const EditSpec &s : nameFields)
+        edit(left, s);
+    button(left, {&TForm1::BitBtn1, "BitBtn1", bkOK, 16, 256, 129, "Внести в таблицу!"});
+    button(left, {&TForm1::BitBtn5, "BitBtn5", bkOK, 40, 352, 75, "OK"});
+    edit(left, {&TForm1::Edit23, "Edit23", 16, 320, 121, "Название турнира"});
+    edit(left, {&TForm1::Edit24, "Edit24", 16, 416, 121, "Взнос за участие"});
+    button(left, {&TForm1::BitBtn6, "BitBtn6", bkOK, 40, 448, 75, "OK"});
+    button(left, {&TForm1::BitBtn7, "BitBtn7", bkClose, 8, 544, 145, "Выход"});
+
+    TPanel *bottom = panel(&TForm1::Panel2, "Panel2", QRect(168, 496, 625, 81));
+    button(bottom, {&TForm1::BitBtn2, "BitBtn2", bkAll, 8, 8, 113, "Итоги 1 раунда"});
+    button(bottom, {&TForm1::BitBtn3, "BitBtn3", bkAll, 144, 8, 105, "Итоги 2 раунда"});
+    button(bottom, {&TForm1::BitBtn4, "BitBtn4", bkIgnore, 384, 8, 217, "Итог Турнира"});
+
+    const EditSpec scoreFields[] = {
+        {&TForm1::Edit1, "Edit1", 200, 40, 41, "Счёт игрока 1 в 1 раунде"},
+        {&TForm1::Edit2, "Edit2", 200, 120, 41, "Счёт игрока 2 в 1 раунде"},
+        {&TForm1::Edit3, "Edit3", 200, 160, 41, "Счёт игрока 3 в 1 раунде"},
+        {&TForm1::Edit4, "Edit4", 200, 240, 41, "Счёт игрока 4 в 1 раунде"},
+        {&TForm1::Edit5, "Edit5", 200, 280, 41, "Счёт игрока 5 в 1 раунде"},
+        {&TForm1::Edit6, "Edit6", 200, 360, 41, "Счёт игрока 6 в 1 раунде"},
+        {&TForm1::Edit7, "Edit7", 200, 392, 41, "Счёт игрока 7 в 1 раунде"},
+        {&TForm1::Edit8, "Edit8", 200, 472, 41, "Счёт игрока 8 в 1 раунде"},
+        {&TForm1::Edit9, "Edit9", 344, 48, 41, "Счёт победителя 1 пары во 2 раунде"},
+        {&TForm1::Edit10, "Edit10", 344, 176, 41, "Счёт победителя 2 пары во 2 раунде"},
+        {&TForm1::Edit11, "Edit11", 344, 288, 41, "Счёт победителя 3 пары во 2 раунде"},
+        {&TForm1::Edit12, "Edit12", 344, 400, 41, "Счёт победителя 4 пары во 2 раунде"},
+        {&TForm1::Edit13, "Edit13", 464, 96, 41, "Счёт первого финалиста в финале"},
+        {&TForm1::Edit14, "Edit14", 464, 320, 41, "Счёт второго финалиста в финале"},
+    };
+    for (const EditSpec &s : scoreFields)
+        edit(m_client, s);
+}
+
+void TForm1::setTabSequence()
+{
+    // A panel stands in the window's sequence for its own controls.
+    QWidget *const sequence[] = {
+        Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22,
+        BitBtn1, BitBtn5, Edit23, Edit24, BitBtn6, BitBtn7,
+        BitBtn2, BitBtn3, BitBtn4,
+        Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8,
+        Edit9, Edit10, Edit11, Edit12, Edit13, Edit14,
+    };
+    for (std::size_t i = 1; i < std::size(sequence); ++i)
+        QWidget::setTabOrder(sequence[i - 1], sequence[i]);
+}
+
+// ---------------------------------------------------------------- slots
+
+void TForm1::copyFieldsToSlots()
+{
+    const std::array<TEdit *, 8> names = {Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22};
+    const std::array<TEdit *, 8> roundOne = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
+    const std::array<TEdit *, 4> roundTwo = {Edit9, Edit10, Edit11, Edit12};
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        Bracket.EntryName[k] = toSlot(names[k]);
+        Bracket.RoundOneScore[k] = toSlot(roundOne[k]);
+    }
+    for (std::size_t k = 0; k < roundTwo.size(); ++k)
+        Bracket.RoundTwoScore[k] = toSlot(roundTwo[k]);
+    Bracket.FinalScore[0] = toSlot(Edit13);
+    Bracket.FinalScore[1] = toSlot(Edit14);
+    Bracket.TournamentName = toSlot(Edit23);
+    Bracket.EntryFee = toSlot(Edit24);
+}
+
+void TForm1::showSlots()
+{
+    const std::array<TLabel *, 8> table = {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8};
+    const std::array<TLabel *, 4> winners = {Label9, Label10, Label11, Label12};
+    for (std::size_t k = 0; k < table.size(); ++k)
+        table[k]->setText(fromSlot(Bracket.TableName[k]));
+    for (std::size_t k = 0; k < winners.size(); ++k)
+        winners[k]->setText(fromSlot(Bracket.RoundOneWinner[k]));
+    Label13->setText(fromSlot(Bracket.Finalist[0]));
+    Label14->setText(fromSlot(Bracket.Finalist[1]));
+    Label15->setText(fromSlot(Bracket.Champion));
+    Label28->setText(fromSlot(Bracket.TitleLine));
+    Label30->setText(fromSlot(Bracket.FeeLine));
+    setWindowTitle(fromSlot(Bracket.WindowCaption));
+}
+
+// ---------------------------------------------------------------- commands
+
+void TForm1::runOperation(const std::function<void()> &operation)
+{
+    runCommand([&] {
+        copyFieldsToSlots();
+        operation();
+    }, [this] { showSlots(); });
+}
+
+void TForm1::BitBtn1Click() { runOperation([this] { Bracket.EnterNames(); }); }
+void TForm1::BitBtn2Click() { runOperation([this] { Bracket.DecideRoundOne(); }); }
+void TForm1::BitBtn3Click() { runOperation([this] { Bracket.DecideRoundTwo(); }); }
+void TForm1::BitBtn5Click() { runOperation([this] { Bracket.ApplyTournamentName(); }); }
+void TForm1::BitBtn6Click() { runOperation([this] { Bracket.ApplyEntryFee(); }); }
+
+void TForm1::BitBtn4Click()
+{
+    runOperation([this] {
+        const std::string congratulation = Bracket.DecideFinal();
+        showSlots();   // the champion stands in the table while the box is open
+        ShowInfoBox(QString::fromStdString(congratulation));
+    });
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void TForm1::focusMoved(QWidget *now)
+{
+    // Focus leaving the window (to a box, another window, nowhere) changes
+    // nothing here; it comes back to where it was.
+    if (now && now->window() == this)
+        setActiveButtons(qobject_cast<TBitBtn *>(now));
+}
+
+void TForm1::setActiveButtons(const TBitBtn *focusedButton)
+{
+    // On a button only that button is active; anywhere else the default
+    // buttons are.
+    for (TBitBtn *b : m_buttons)
+        b->setActive(focusedButton ? b == focusedButton : b->isDefaultKind());
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (enter && !held) {
+        // Fields and buttons pass Enter on to here: it presses the first
+        // active button in creation order.
+        const auto first = std::find_if(m_buttons.begin(), m_buttons.end(),
+                                        [](const TBitBtn *b) { return b->isActive(); });
+        if (first != m_buttons.end())
+            (*first)->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------- size
+
+int TForm1::largestClientExtent() const
+{
+    constexpr int kX11Limit = 32767;
+    const QScreen *s = screen();
+    const qreal dpr = s ? s->devicePixelRatio() : 1.0;
+    return int(kX11Limit / std::max<qreal>(dpr, 1.0));
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (watched->parent() == m_client)
+            fitToChildren();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::fitToChildren()
+{
+    if (m_fitting)
+        return;
+    m_fitting = true;
+    QRect bounds;
+    QList<QWidget *> children;
+    for (QObject *o : m_client->children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && !w->isHidden()) {
+            children.append(w);
+            bounds |= w->geometry();
+        }
+    // Children that start right of or below the corner move up to it.
+    if (!bounds.isNull() && bounds.topLeft() != QPoint(0, 0)) {
+        const QPoint shift = -bounds.topLeft();
+        for (QWidget *w : children)
+            w->move(w->pos() + shift);
+        bounds.translate(shift);
+    }
+    const int limit = largestClientExtent();
+    m_client->setFixedSize(std::min(bounds.width(), limit), std::min(bounds.height(), limit));
+    if (QLayout *l = layout())
+        l->activate();
+    m_fitting = false;
 }

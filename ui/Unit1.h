@@ -2,17 +2,82 @@
 // The main window: the input fields feed the tournament table (TBracket),
 // each command runs one of its operations through the shell's runCommand,
 // and the labels show the table's display slots.
+//
+// Data flow of a command: copyFieldsToSlots() puts every field's text into
+// its input slot, the operation writes display slots, and showSlots() puts
+// them into the labels and the caption, also after a failure (runCommand
+// runs it before the error box), so partial results show.
+//
+// The window's size follows its direct children: whenever one of them moves
+// or resizes, the client area becomes their bounding rectangle.
 
 #include "core/Bracket.h"
+#include "ui/Controls.h"
 
 #include <QMainWindow>
+
+#include <functional>
+#include <vector>
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     TBracket Bracket;
+
+    // Controls of the window, in creation order.
+    TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
+    TLabel *Label9, *Label10, *Label11, *Label12, *Label13, *Label14, *Label15;
+    TLabel *Label28, *Label30, *Label31;
+    TPanel *Panel1;
+    // Controls of the left panel.
+    TLabel *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24;
+    TLabel *Label25, *Label26, *Label29;
+    TEdit *Edit15, *Edit16, *Edit17, *Edit18, *Edit19, *Edit20, *Edit21, *Edit22;
+    TBitBtn *BitBtn1, *BitBtn5;
+    TEdit *Edit23, *Edit24;
+    TBitBtn *BitBtn6, *BitBtn7;
+    TPanel *Panel2;
+    // Controls of the bottom panel.
+    TBitBtn *BitBtn2, *BitBtn3, *BitBtn4;
+    // Score fields of the window.
+    TEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8;
+    TEdit *Edit9, *Edit10, *Edit11, *Edit12, *Edit13, *Edit14;
+
+    // Command handlers.
+    void BitBtn1Click();   // EnterNames
+    void BitBtn2Click();   // DecideRoundOne
+    void BitBtn3Click();   // DecideRoundTwo
+    void BitBtn4Click();   // DecideFinal, then the congratulation box
+    void BitBtn5Click();   // ApplyTournamentName
+    void BitBtn6Click();   // ApplyEntryFee
+
+    // Every input slot takes its field's text as it stands.
+    void copyFieldsToSlots();
+    // Every display slot shows in its label, WindowCaption as the caption.
+    void showSlots();
+
+    // The widest and tallest client area the window asks for: an X11 window
+    // cannot be larger than 32767 device pixels either way.
+    int largestClientExtent() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void setTabSequence();
+    void runOperation(const std::function<void()> &operation);
+    void focusMoved(QWidget *now);
+    void setActiveButtons(const TBitBtn *focusedButton);
+    void fitToChildren();
+
+    QWidget *m_client = nullptr;
+    std::vector<TBitBtn *> m_buttons;   // in the window's creation order
+    bool m_fitting = false;
 };
 
 extern TForm1 *Form1;

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,6 +75,7 @@ private slots:
     void bitBtnDrawsActiveFrameFocusRectAndPressedLook();
     void bitBtnKeys();
 
+    void bkOkIsTheDialogsDefault();
     void panelEdgeAndNoFocus();
     void staticTextSize();
     void imageAtOwnSizeFromTopLeft();
@@ -177,6 +179,8 @@ void TestControls::editSelectsAllOnKeyboardFocusOnly()
     first->setGeometry(10, 10, 121, 21);
     second->setGeometry(10, 40, 121, 21);
     QCOMPARE(first->height(), 21);
+    first->setText(QString(100'000, u'x'));
+    QCOMPARE(first->text().size(), 100'000);   // no length limit
     first->setText("first");
     second->setText("second player");
     first->setFocus();
@@ -379,6 +383,22 @@ void TestControls::bitBtnKeys()
     QTest::keyClick(b, Qt::Key_Escape);
     QCOMPARE(clicks.count(), 1);
     w->hide();
+}
+
+void TestControls::bkOkIsTheDialogsDefault()
+{
+    QDialog dialog;
+    auto *ok = new TBitBtn(bkOK, &dialog);
+    QVERIFY(showActive(&dialog));
+    QSignalSpy clicks(ok, &QAbstractButton::clicked);
+    ok->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ok, Qt::Key_Return);
+    QCOMPARE(clicks.count(), 1);
+    QTest::keyClick(ok, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 2);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ok));
+    dialog.hide();
 }
 
 void TestControls::panelEdgeAndNoFocus()

@@ -1,0 +1,502 @@
+// The main window: its controls, tab sequence, keys, default buttons,
+// automatic size and the way slots reach the labels.
+#include "ui/Unit1.h"
+#include "ui/Product.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QStringList kNames = {"Анна", "Борис", "Вера", "Глеб", "Дина", "Егор", "Жанна", "Захар"};
+const char *const kNameFields[] = {"Edit15", "Edit16", "Edit17", "Edit18",
+                                   "Edit19", "Edit20", "Edit21", "Edit22"};
+const char *const kTableLabels[] = {"Label1", "Label2", "Label3", "Label4",
+                                    "Label5", "Label6", "Label7", "Label8"};
+
+// The window's tab sequence as the user walks it.
+const QStringList kTabSequence = {
+    "Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22",
+    "BitBtn1", "BitBtn5", "Edit23", "Edit24", "BitBtn6", "BitBtn7",
+    "BitBtn2", "BitBtn3", "BitBtn4",
+    "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
+    "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14",
+};
+
+// Types any text, Cyrillic too, one key event per character.
+void typeText(QWidget *w, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QRgb rgbAt(const QImage &img, int x, int y) { return img.pixel(x, y) | 0xff000000u; }
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void window();
+    void controls_data();
+    void controls();
+    void fieldsHaveDistinctRussianNames();
+
+    void tabSequence();
+    void arrowsStayInTheirPanel_data();
+    void arrowsStayInTheirPanel();
+
+    void enterInAnyFieldRunsBitBtn1_data();
+    void enterInAnyFieldRunsBitBtn1();
+    void keysOnFocusedBitBtn5_data();
+    void keysOnFocusedBitBtn5();
+    void activeButtonsFollowTheFocus();
+
+    void windowFollowsTheChampion();
+    void frameCannotResize();
+    void millionCharacterNameIsCapped();
+    void ampersandShownAsMnemonicKeptInSlot();
+    void bitBtn7ClosesTheWindow();
+
+private:
+    QWidget *focused() const { return QApplication::focusWidget(); }
+    template <class T> T *child(const char *name) const
+    {
+        T *w = form->findChild<T *>(name);
+        if (!w)
+            qWarning("no control %s", name);
+        return w;
+    }
+    void typeNames();
+
+    std::unique_ptr<TForm1> form;
+};
+
+void TestForm1::init()
+{
+    form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestForm1::cleanup()
+{
+    Form1 = nullptr;
+    form.reset();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable("left open: " + w->objectName()));
+}
+
+void TestForm1::typeNames()
+{
+    for (int k = 0; k < 8; ++k)
+        child<TEdit>(kNameFields[k])->setText(kNames[k]);
+}
+
+void TestForm1::window()
+{
+    QCOMPARE(form->objectName(), QString("Form1"));
+    QCOMPARE(form->windowTitle(), QString("Vantrel 1.0 beta"));
+    QCOMPARE(form->pos(), QPoint(187, 83));
+    QWidget *client = form->centralWidget();
+    QCOMPARE(client->size(), QSize(793, 577));
+    QCOMPARE(client->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(QFontInfo(form->font()).pixelSize(), 11);
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(form->Edit15));
+    // The black shows between the controls.
+    const QImage shot = client->grab().toImage();
+    QCOMPARE(rgbAt(shot, 300, 60), QColor(Qt::black).rgb());
+    QCOMPARE(rgbAt(shot, 700, 400), QColor(Qt::black).rgb());
+}
+
+void TestForm1::controls_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");     // a width of -1: the label's own width
+    QTest::addColumn<QString>("text");    // label text, button caption, field's accessible name
+
+    const auto row = [](const char *name, const char *kind, const char *parent, QRect r,
+                        const char *text = "") {
+        QTest::newRow(name) << QString(kind) << QString(parent) << r << QString::fromUtf8(text);
+    };
+    // Labels: widths of the monospaced ones follow from whole-pixel advances;
+    // the proportional ones use our own faces, whose widths differ.
+    row("Label1", "TLabel", "Form1Client", QRect(200, 72, 8, 0));
+    row("Label2", "TLabel", "Form1Client", QRect(200, 96, 8, 0));
+    row("Label3", "TLabel", "Form1Client", QRect(200, 192, 8, 0));
+    row("Label4", "TLabel", "Form1Client", QRect(200, 216, 8, 0));
+    row("Label5", "TLabel", "Form1Client", QRect(200, 312, 8, 0));
+    row("Label6", "TLabel", "Form1Client", QRect(200, 336, 8, 0));
+    row("Label7", "TLabel", "Form1Client", QRect(200, 424, 8, 0));
+    row("Label8", "TLabel", "Form1Client", QRect(200, 448, 8, 0));
+    row("Label9", "TLabel", "Form1Client", QRect(344, 80, 8, 0));
+    row("Label10", "TLabel", "Form1Client", QRect(344, 208, 8, 0));
+    row("Label11", "TLabel", "Form1Client", QRect(344, 320, 8, 0));
+    row("Label12", "TLabel", "Form1Client", QRect(344, 432, 8, 0));
+    row("Label13", "TLabel", "Form1Client", QRect(464, 128, 8, 0));
+    row("Label14", "TLabel", "Form1Client", QRect(464, 352, 8, 0));
+    row("Label15", "TLabel", "Form1Client", QRect(568, 216, -1, 0));
+    row("Label28", "TLabel", "Form1Client", QRect(496, 8, -1, 0));
+    row("Label30", "TLabel", "Form1Client", QRect(396, 472, -1, 0));
+    row("Label31", "TLabel", "Form1Client", QRect(184, 8, 140, 0), kProductWebAddress);
+    row("Panel1", "TPanel", "Form1Client", QRect(0, 0, 169, 577));
+    row("Panel2", "TPanel", "Form1Client", QRect(168, 496, 625, 81));
+    const char *const scoreNames[] = {
+        "Счёт игрока 1 в 1 раунде", "Счёт игрока 2 в 1 раунде", "Счёт игрока 3 в 1 раунде",
+        "Счёт игрока 4 в 1 раунде", "Счёт игрока 5 в 1 раунде", "Счёт игрока 6 в 1 раунде",
+        "Счёт игрока 7 в 1 раунде", "Счёт игрока 8 в 1 раунде",
+        "Счёт победителя 1 пары во 2 раунде", "Счёт победителя 2 пары во 2 раунде",
+        "Счёт победителя 3 пары во 2 раунде", "Счёт победителя 4 пары во 2 раунде",
+        "Счёт первого финалиста в финале", "Счёт второго финалиста в финале"};
+    const QPoint scorePlaces[] = {{200, 40}, {200, 120}, {200, 160}, {200, 240}, {200, 280},
+                                  {200, 360}, {200, 392}, {200, 472}, {344, 48}, {344, 176},
+                                  {344, 288}, {344, 400}, {464, 96}, {464, 320}};
+    for (int k = 0; k < 14; ++k) {
+        const QByteArray name = "Edit" + QByteArray::number(k + 1);
+        row(name.constData(), "TEdit", "Form1Client", QRect(scorePlaces[k], QSize(41, 21)), scoreNames[k]);
+    }
+
+    row("Label16", "TLabel", "Panel1", QRect(16, 24, 133, 0), "Ввести имя игроков:");
+    for (int k = 0; k < 8; ++k) {
+        const QByteArray name = "Label" + QByteArray::number(17 + k);
+        const QByteArray text = QByteArray::number(k + 1) + ".";
+        QTest::newRow(name.constData()) << QString("TLabel") << QString("Panel1")
+                                        << QRect(8, 48 + 24 * k, 16, 0) << QString(text);
+    }
+    row("Label25", "TLabel", "Panel1", QRect(64, 8, 35, 0), "Опции");
+    row("Label26", "TLabel", "Panel1", QRect(16, 296, 128, 0), "Название турнира");
+    row("Label29", "TLabel", "Panel1", QRect(16, 392, 136, 0), "Взнос за участие:");
+    for (int k = 0; k < 8; ++k) {
+        const QString accessible = QString("Имя игрока %1").arg(k + 1);
+        QTest::newRow(kNameFields[k]) << QString("TEdit") << QString("Panel1")
+                                      << QRect(24, 48 + 24 * k, 121, 21) << accessible;
+    }
+    row("BitBtn1", "TBitBtn", "Panel1", QRect(16, 256, 129, 25), "Внести в таблицу!");
+    row("BitBtn5", "TBitBtn", "Panel1", QRect(40, 352, 75, 25), "OK");
+    row("Edit23", "TEdit", "Panel1", QRect(16, 320, 121, 21), "Название турнира");
+    row("Edit24", "TEdit", "Panel1", QRect(16, 416, 121, 21), "Взнос за участие");
+    row("BitBtn6", "TBitBtn", "Panel1", QRect(40, 448, 75, 25), "OK");
+    row("BitBtn7", "TBitBtn", "Panel1", QRect(8, 544, 145, 25), "Выход");
+
+    row("BitBtn2", "TBitBtn", "Panel2", QRect(8, 8, 113, 25), "Итоги 1 раунда");
+    row("BitBtn3", "TBitBtn", "Panel2", QRect(144, 8, 105, 25), "Итоги 2 раунда");
+    row("BitBtn4", "TBitBtn", "Panel2", QRect(384, 8, 217, 25), "Итог Турнира");
+}
+
+void TestForm1::controls()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    const QString name = QTest::currentDataTag();
+    auto *w = form->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QCOMPARE(QString(w->metaObject()->className()), kind);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->pos(), place.topLeft());
+    if (kind == "TLabel") {
+        auto *l = static_cast<TLabel *>(w);
+        QCOMPARE(l->text(), text);
+        QCOMPARE(l->focusPolicy(), Qt::NoFocus);
+        QVERIFY(l->font().bold());
+        if (place.width() >= 0)
+            QCOMPARE(l->width(), place.width());
+        QCOMPARE(l->height(), QFontMetrics(l->font()).height());
+        const bool red = name == "Label15" || name == "Label31";
+        QCOMPARE(l->color(), red ? QColor(255, 0, 0) : QColor(0, 255, 0));
+        return;
+    }
+    QCOMPARE(w->size(), place.size());
+    if (kind == "TPanel") {
+        QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(static_cast<TPanel *>(w)->color(), QColor(Qt::black));
+    } else if (kind == "TEdit") {
+        auto *e = static_cast<TEdit *>(w);
+        QVERIFY(e->text().isEmpty());
+        QCOMPARE(e->accessibleName(), text);
+        QCOMPARE(QFontInfo(e->font()).pixelSize(), 11);
+    } else {
+        auto *b = static_cast<TBitBtn *>(w);
+        QCOMPARE(b->text(), text);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
+        QCOMPARE(iface->text(QAccessible::Name), text);
+        const TBitBtnKind expected = name == "BitBtn7"   ? bkClose
+                                     : name == "BitBtn4" ? bkIgnore
+                                     : (name == "BitBtn2" || name == "BitBtn3") ? bkAll
+                                                                                : bkOK;
+        QCOMPARE(b->kind(), expected);
+    }
+}
+
+void TestForm1::fieldsHaveDistinctRussianNames()
+{
+    QSet<QString> names;
+    for (TEdit *e : form->findChildren<TEdit *>()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(e);
+        const QString n = iface->text(QAccessible::Name);
+        QVERIFY2(n.contains(QRegularExpression("[А-Яа-яЁё]")), qPrintable(e->objectName()));
+        names.insert(n);
+    }
+    QCOMPARE(names.size(), 24);
+}
+
+void TestForm1::tabSequence()
+{
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(form->Edit15));
+    // Forwards twice round, so the wrap from Edit14 to Edit15 is walked.
+    for (int i = 1; i <= 2 * kTabSequence.size(); ++i) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused()->objectName(), kTabSequence[i % kTabSequence.size()]);
+    }
+    for (int i = 2 * kTabSequence.size() - 1; i >= 0; --i) {
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused()->objectName(), kTabSequence[i % kTabSequence.size()]);
+    }
+}
+
+void TestForm1::arrowsStayInTheirPanel_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("BitBtn1 right") << "BitBtn1" << int(Qt::Key_Right) << "BitBtn5";
+    QTest::newRow("BitBtn5 down") << "BitBtn5" << int(Qt::Key_Down) << "Edit23";
+    QTest::newRow("BitBtn1 left") << "BitBtn1" << int(Qt::Key_Left) << "Edit22";
+    QTest::newRow("BitBtn6 up") << "BitBtn6" << int(Qt::Key_Up) << "Edit24";
+    QTest::newRow("BitBtn6 right") << "BitBtn6" << int(Qt::Key_Right) << "BitBtn7";
+    QTest::newRow("BitBtn7 down wraps") << "BitBtn7" << int(Qt::Key_Down) << "Edit15";
+    QTest::newRow("BitBtn7 right wraps") << "BitBtn7" << int(Qt::Key_Right) << "Edit15";
+    QTest::newRow("BitBtn2 right") << "BitBtn2" << int(Qt::Key_Right) << "BitBtn3";
+    QTest::newRow("BitBtn3 down") << "BitBtn3" << int(Qt::Key_Down) << "BitBtn4";
+    QTest::newRow("BitBtn4 right wraps") << "BitBtn4" << int(Qt::Key_Right) << "BitBtn2";
+    QTest::newRow("BitBtn2 left wraps") << "BitBtn2" << int(Qt::Key_Left) << "BitBtn4";
+    QTest::newRow("BitBtn2 up wraps") << "BitBtn2" << int(Qt::Key_Up) << "BitBtn4";
+    QTest::newRow("BitBtn4 left") << "BitBtn4" << int(Qt::Key_Left) << "BitBtn3";
+    QTest::newRow("in a field the caret moves") << "Edit15" << int(Qt::Key_Down) << "Edit15";
+}
+
+void TestForm1::arrowsStayInTheirPanel()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    auto *start = form->findChild<QWidget *>(from);
+    start->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focused(), start);
+    QTest::keyClick(start, Qt::Key(key));
+    QCOMPARE(focused()->objectName(), to);
+}
+
+void TestForm1::enterInAnyFieldRunsBitBtn1_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("name field") << "Edit22" << "Захар";
+    QTest::newRow("round-one score") << "Edit1" << "7";
+    QTest::newRow("final score") << "Edit14" << "3";
+    QTest::newRow("tournament name") << "Edit23" << "Кубок";
+    QTest::newRow("entry fee") << "Edit24" << "100";
+}
+
+void TestForm1::enterInAnyFieldRunsBitBtn1()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    typeNames();
+    auto *edit = form->findChild<TEdit *>(field);
+    edit->setFocus(Qt::TabFocusReason);
+    typeText(edit, typed);
+    QSignalSpy other5(form->BitBtn5, &QAbstractButton::clicked);
+    QSignalSpy other6(form->BitBtn6, &QAbstractButton::clicked);
+    QTest::keyClick(edit, Qt::Key_Return);
+    for (int k = 0; k < 8; ++k)
+        QCOMPARE(child<TLabel>(kTableLabels[k])->text(), kNames[k]);
+    // Only the names went in: nothing decided, nothing applied.
+    QCOMPARE(form->Label9->text(), QString());
+    QCOMPARE(form->Label28->text(), QString());
+    QCOMPARE(form->Label30->text(), QString());
+    QCOMPARE(form->windowTitle(), QString("Vantrel 1.0 beta"));
+    QCOMPARE(other5.count(), 0);
+    QCOMPARE(other6.count(), 0);
+    QCOMPARE(focused(), static_cast<QWidget *>(edit));
+
+    // Keypad Enter as well; with Ctrl held, Enter presses nothing.
+    form->Edit15->setText("Первая");
+    QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(form->Label1->text(), QString("Первая"));
+    form->Edit15->setText("Вторая");
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(form->Label1->text(), QString("Первая"));
+}
+
+void TestForm1::keysOnFocusedBitBtn5_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("presses");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+}
+
+void TestForm1::keysOnFocusedBitBtn5()
+{
+    QFETCH(int, key);
+    QFETCH(bool, presses);
+    typeNames();
+    form->Edit23->setText("Кубок города");
+    // Reach the button the way a user does: Tab from the last name field.
+    form->Edit22->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->Edit22, Qt::Key_Tab);
+    QTest::keyClick(form->BitBtn1, Qt::Key_Tab);
+    QCOMPARE(focused(), static_cast<QWidget *>(form->BitBtn5));
+    QTest::keyClick(form->BitBtn5, Qt::Key(key));
+    QCOMPARE(form->Label28->text(), presses ? QString("Кубок города") : QString());
+    QCOMPARE(form->windowTitle(), presses ? QString("Кубок города") : QString("Vantrel 1.0 beta"));
+    QCOMPARE(form->Label1->text(), QString());   // BitBtn1 did not run
+    QCOMPARE(focused(), static_cast<QWidget *>(form->BitBtn5));
+}
+
+void TestForm1::activeButtonsFollowTheFocus()
+{
+    const auto active = [this] {
+        QStringList names;
+        for (TBitBtn *b : form->findChildren<TBitBtn *>())
+            if (b->isActive())
+                names << b->objectName();
+        names.sort();
+        return names;
+    };
+    const QStringList defaults = {"BitBtn1", "BitBtn5", "BitBtn6"};
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(form->Edit15));
+    QCOMPARE(active(), defaults);
+
+    // Only the active buttons carry the frame in the window-frame colour.
+    const QRgb frame = form->BitBtn1->palette().color(QPalette::Shadow).rgb();
+    QCOMPARE(rgbAt(form->BitBtn1->grab().toImage(), 0, 0), frame);
+    QVERIFY(rgbAt(form->BitBtn2->grab().toImage(), 0, 0) != frame);
+
+    form->BitBtn3->setFocus(Qt::TabFocusReason);
+    QCOMPARE(active(), QStringList{"BitBtn3"});
+    QVERIFY(rgbAt(form->BitBtn1->grab().toImage(), 0, 0) != frame);
+    QCOMPARE(rgbAt(form->BitBtn3->grab().toImage(), 0, 0), frame);
+    QTest::keyClick(form->BitBtn3, Qt::Key_Tab);
+    QCOMPARE(active(), QStringList{"BitBtn4"});
+    QTest::keyClick(form->BitBtn4, Qt::Key_Tab);      // into Edit1
+    QCOMPARE(active(), defaults);
+    form->BitBtn7->setFocus(Qt::TabFocusReason);
+    QCOMPARE(active(), QStringList{"BitBtn7"});
+
+    // A click on BitBtn2 focuses it, so only it stays active. Its round
+    // fails on the empty scores; the error box is answered.
+    QStringList boxes;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            boxes << box->windowTitle();
+            box->close();
+        }
+    });
+    closer.start(20);
+    form->Edit5->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    closer.stop();
+    // With no window manager nobody re-activates the window after the box.
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(focused(), static_cast<QWidget *>(form->BitBtn2));
+    QCOMPARE(active(), QStringList{"BitBtn2"});
+    QCOMPARE(boxes.size(), 1);
+}
+
+void TestForm1::windowFollowsTheChampion()
+{
+    QWidget *client = form->centralWidget();
+    const QSize start = form->size();
+    form->Bracket.Champion = std::string(120, 'W');
+    form->showSlots();
+    const int right = form->Label15->geometry().right() + 1;
+    QVERIFY(right > 793);
+    QCOMPARE(client->size(), QSize(right, 577));
+    QCOMPARE(form->width(), start.width() + right - 793);
+
+    form->Bracket.Champion = "Анна";
+    form->showSlots();
+    QCOMPARE(client->size(), QSize(793, 577));
+    QCOMPARE(form->size(), start);
+    form->Bracket.Champion.clear();
+    form->showSlots();
+    QCOMPARE(client->size(), QSize(793, 577));
+
+    // Any label past the edge counts, not only the champion.
+    form->Bracket.FeeLine = std::string(200, 'x');
+    form->showSlots();
+    QCOMPARE(client->width(), form->Label30->geometry().right() + 1);
+}
+
+void TestForm1::frameCannotResize()
+{
+    const QSize before = form->size();
+    form->resize(1200, 900);
+    QCOMPARE(form->size(), before);
+    form->resize(300, 200);
+    QCOMPARE(form->size(), before);
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+}
+
+void TestForm1::millionCharacterNameIsCapped()
+{
+    form->Edit15->setText(QString(1'000'000, QChar(u'Я')));
+    QTest::keyClick(form->Edit15, Qt::Key_Return);
+    QCOMPARE(form->Label1->text().size(), 1'000'000);
+    QVERIFY(form->Label1->width() > form->largestClientExtent());
+    QCOMPARE(form->centralWidget()->width(), form->largestClientExtent());
+    QVERIFY(form->largestClientExtent() <= 32767);
+    QCOMPARE(form->centralWidget()->height(), 577);
+    QVERIFY(!form->grab(QRect(0, 0, 900, 100)).isNull());   // paints
+
+    form->Edit15->clear();
+    QTest::keyClick(form->Edit15, Qt::Key_Return);
+    QCOMPARE(form->centralWidget()->size(), QSize(793, 577));
+}
+
+void TestForm1::ampersandShownAsMnemonicKeptInSlot()
+{
+    form->Edit15->setText("A&B");
+    QTest::keyClick(form->Edit15, Qt::Key_Return);
+    QCOMPARE(form->Bracket.TableName[0], std::string("A&B"));
+    QCOMPARE(form->Label1->text(), QString("A&B"));
+    QCOMPARE(form->Label1->shownText(), QString("AB"));
+    QCOMPARE(form->Label1->width(), QFontMetrics(form->Label1->font()).horizontalAdvance("AB"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->Label1)->text(QAccessible::Name), QString("AB"));
+
+    // The slot, not the shown text, is what a decision copies on.
+    form->Bracket.RoundOneWinner[0] = form->Bracket.TableName[0];
+    form->showSlots();
+    QCOMPARE(form->Label9->text(), QString("A&B"));
+    QCOMPARE(form->Label9->shownText(), QString("AB"));
+}
+
+void TestForm1::bitBtn7ClosesTheWindow()
+{
+    typeNames();
+    QTest::mouseClick(form->BitBtn7, Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->Label1->text(), QString());   // closing ran no command
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

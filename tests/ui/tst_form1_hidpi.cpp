@@ -1,0 +1,90 @@
+// The main window at a device pixel ratio of 2: everything doubles, and the
+// button pictures come from their own 2x drawings, not from scaled 1x ones.
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// Where `part` lies pixel for pixel inside `whole` (transparent pixels of
+// `part` match anything), or (-1, -1).
+QPoint find(const QImage &whole, const QImage &part)
+{
+    const QImage a = whole.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = part.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y + b.height() <= a.height(); ++y)
+        for (int x = 0; x + b.width() <= a.width(); ++x) {
+            bool same = true;
+            for (int j = 0; j < b.height() && same; ++j)
+                for (int i = 0; i < b.width() && same; ++i) {
+                    const QRgb p = b.pixel(i, j);
+                    if (qAlpha(p) != 0 && (a.pixel(x + i, y + j) & 0xffffff) != (p & 0xffffff))
+                        same = false;
+                }
+            if (same)
+                return {x, y};
+        }
+    return {-1, -1};
+}
+
+} // namespace
+
+class TestForm1HiDpi : public QObject {
+    Q_OBJECT
+private slots:
+    void scalesWholeWindow();
+    void buttonPicturesAreTheSharpDrawings_data();
+    void buttonPicturesAreTheSharpDrawings();
+};
+
+void TestForm1HiDpi::scalesWholeWindow()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.devicePixelRatio(), 2.0);
+    QCOMPARE(form.centralWidget()->size(), QSize(793, 577));   // logical pixels
+    const QImage shot = form.centralWidget()->grab().toImage();
+    QCOMPARE(shot.size(), QSize(2 * 793, 2 * 577));
+    // The X11 limit is in device pixels, so the logical cap halves.
+    QCOMPARE(form.largestClientExtent(), 32767 / 2);
+}
+
+void TestForm1HiDpi::buttonPicturesAreTheSharpDrawings_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("BitBtn1") << "BitBtn1" << int(bkOK);
+    QTest::newRow("BitBtn2") << "BitBtn2" << int(bkAll);
+    QTest::newRow("BitBtn4") << "BitBtn4" << int(bkIgnore);
+    QTest::newRow("BitBtn7") << "BitBtn7" << int(bkClose);
+}
+
+void TestForm1HiDpi::buttonPicturesAreTheSharpDrawings()
+{
+    QFETCH(QString, button);
+    QFETCH(int, kind);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *b = form.findChild<TBitBtn *>(button);
+    const QImage shot = b->grab().toImage();
+    QCOMPARE(shot.size(), b->size() * 2);
+    const QImage sharp = TBitBtn::glyph(TBitBtnKind(kind), 2);
+    const QPoint at = find(shot, sharp);
+    QVERIFY2(at.x() >= 0, "the 2x drawing is not on the button");
+    // A 1x picture doubled would differ from the 2x drawing somewhere.
+    const QImage doubled = TBitBtn::glyph(TBitBtnKind(kind), 1).scaled(sharp.size());
+    QVERIFY(doubled != sharp);
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    TestForm1HiDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_form1_hidpi.moc"
