@@ -8,13 +8,18 @@
 // peak RSS in KiB) and exits 0, or prints the line with error=... and exits 1.
 //
 // "Painted" is taken from the DAMAGE extension, not from the program: the
-// server reports every drawing request that changes the window. A damage
-// object is attached as soon as the window is created, while it is still
-// unmapped, so that the damage the probe sees is the program's own drawing
-// (Qt's backing-store flush, MIT-SHM or not) and not the probe attaching late:
-// the server reports a viewable window's whole area at once when damage is
-// attached to it, which would look like an instant paint. The run is refused
-// if the window was already mapped by then.
+// server reports every drawing request that changes the window (Qt's
+// backing-store flush, through MIT-SHM or not). A window with no background,
+// as Qt creates them, is not drawn by the server itself when it is mapped.
+//
+// Damage is attached to each top-level window when the probe hears of its
+// creation. That can lose a race: the server may run the program's whole
+// create-and-map batch before the probe's request, and damage attached to a
+// window already on screen reports its whole area at once, which would look
+// like an instant paint. So the probe clears the damage in the same batch as
+// it attaches it, and ignores what the attaching request itself reported.
+// Drawing that happened before the attach is missed altogether, and then the
+// run ends in a time-out error rather than with a wrong figure.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -23,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <ctime>
 #include <map>
 #include <optional>
@@ -131,18 +137,30 @@ std::string windowTitle(xcb_connection_t *c, xcb_window_t w, xcb_atom_t netWmNam
     return {};
 }
 
-// A top-level window of the program, watched from its creation.
+// A top-level window of the program, from its creation on.
 struct Watched {
-    xcb_get_window_attributes_cookie_t attributes{};  // taken just after the damage was attached
-    uint16_t width = 0;
-    uint16_t height = 0;
+    uint16_t width = 0, height = 0;
+    xcb_damage_damage_t damage = 0;
+    uint32_t attachSequence = 0;  // events stamped with it come from the attach itself
+    xcb_get_window_attributes_cookie_t attributes{};  // read just after the attach
 };
+
+// The area of the part of a damaged rectangle (window coordinates) that lies
+// in the window.
+uint64_t overlap(const xcb_rectangle_t &r, const Watched &w)
+{
+    const int left = std::max<int>(r.x, 0), top = std::max<int>(r.y, 0);
+    const int right = std::min<int>(r.x + r.width, w.width);
+    const int bottom = std::min<int>(r.y + r.height, w.height);
+    return right > left && bottom > top ? uint64_t(right - left) * uint64_t(bottom - top) : 0;
+}
 
 struct Run {
     std::optional<double> mapMs, exposeMs, paintMs, fullMs;
     xcb_window_t window = XCB_WINDOW_NONE;
-    uint16_t width = 0, height = 0;
-    uint64_t paintedArea = 0;   // union of the damage so far, in pixels
+    Watched watched;
+    bool attachedWhileMapped = false;
+    uint64_t paintedArea = 0;   // pixels of the window drawn since it was mapped
     int damageEvents = 0;
     std::string title;
     std::string error;
@@ -208,7 +226,6 @@ int main(int argc, char **argv)
                      e->error_code);
         return 1;
     }
-
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
         std::perror("startup_probe: pipe2");
@@ -269,29 +286,31 @@ int main(int argc, char **argv)
             auto *e = reinterpret_cast<xcb_create_notify_event_t *>(ev);
             if (e->parent != root || e->override_redirect)
                 return;
-            // Attach damage and watch exposure while the window is still
-            // unmapped; the attributes read back afterwards tell whether that
-            // held. Windows that cannot be drawn to (InputOnly) answer with an
-            // error, which is ignored.
-            const xcb_damage_damage_t damage = xcb_generate_id(c);
-            xcb_damage_create(c, damage, e->window, XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES);
-            const uint32_t mask = XCB_EVENT_MASK_EXPOSURE;
-            xcb_change_window_attributes(c, e->window, XCB_CW_EVENT_MASK, &mask);
+            // Delta rectangles never overlap what was reported before, so
+            // their areas add up to the area of everything drawn. Windows that
+            // cannot be drawn to (InputOnly) answer with errors, ignored.
             Watched w;
-            w.attributes = xcb_get_window_attributes(c, e->window);
             w.width = e->width;
             w.height = e->height;
-            windows[e->window] = w;
+            w.damage = xcb_generate_id(c);
+            w.attachSequence =
+                xcb_damage_create(c, w.damage, e->window, XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES)
+                    .sequence;
+            xcb_damage_subtract(c, w.damage, XCB_NONE, XCB_NONE);
+            // Exposure is only for information: it is missed when the window
+            // was mapped before this request arrived.
+            const uint32_t mask = XCB_EVENT_MASK_EXPOSURE;
+            xcb_change_window_attributes(c, e->window, XCB_CW_EVENT_MASK, &mask);
+            w.attributes = xcb_get_window_attributes(c, e->window);
             xcb_flush(c);
+            windows[e->window] = w;
         } else if (type == XCB_CONFIGURE_NOTIFY) {
             auto *e = reinterpret_cast<xcb_configure_notify_event_t *>(ev);
             if (auto f = windows.find(e->window); f != windows.end()) {
                 f->second.width = e->width;
                 f->second.height = e->height;
-                if (e->window == run.window) {
-                    run.width = e->width;
-                    run.height = e->height;
-                }
+                if (e->window == run.window)
+                    run.watched = f->second;
             }
         } else if (type == XCB_MAP_NOTIFY) {
             auto *e = reinterpret_cast<xcb_map_notify_event_t *>(ev);
@@ -302,30 +321,32 @@ int main(int argc, char **argv)
                 return;
             run.window = e->window;
             run.mapMs = msBetween(start, t);
-            run.width = f->second.width;
-            run.height = f->second.height;
+            run.watched = f->second;
             xcb_get_window_attributes_reply_t *a =
                 xcb_get_window_attributes_reply(c, f->second.attributes, nullptr);
-            if (!a || a->map_state != XCB_MAP_STATE_UNMAPPED)
-                run.error = "window mapped before the probe attached damage";
+            run.attachedWhileMapped = a && a->map_state != XCB_MAP_STATE_UNMAPPED;
             std::free(a);
+            f->second.attributes.sequence = 0;
         } else if (type == XCB_EXPOSE) {
             auto *e = reinterpret_cast<xcb_expose_event_t *>(ev);
             if (e->window == run.window && e->count == 0 && !run.exposeMs)
                 run.exposeMs = msBetween(start, t);
         } else if (type == damageNotify) {
             auto *e = reinterpret_cast<xcb_damage_notify_event_t *>(ev);
-            if (e->drawable != run.window || !run.mapMs)
+            if (!run.mapMs || e->damage != run.watched.damage
+                || ev->full_sequence == run.watched.attachSequence)
+                return;
+            const uint64_t area = overlap(e->area, run.watched);
+            if (area == 0)
                 return;
             ++run.damageEvents;
             if (!run.paintMs) {
                 run.paintMs = msBetween(start, t);
                 paintedAt = t;
             }
-            // Delta rectangles never overlap what was reported before, so
-            // their areas add up to the area of the union.
-            run.paintedArea += uint64_t(e->area.width) * e->area.height;
-            if (!run.fullMs && run.paintedArea >= uint64_t(run.width) * run.height)
+            run.paintedArea += area;
+            const uint64_t whole = uint64_t(run.watched.width) * run.watched.height;
+            if (!run.fullMs && run.paintedArea >= whole)
                 run.fullMs = msBetween(start, t);
         }
     };
@@ -335,7 +356,9 @@ int main(int argc, char **argv)
         const timespec t = now();
         const double sinceStart = msBetween(start, t);
         if (run.error.empty() && !paintedAt && sinceStart > opt.timeoutMs)
-            run.error = run.mapMs ? "no paint within the time-out" : "no window within the time-out";
+            run.error = !run.mapMs             ? "no window within the time-out"
+                        : run.attachedWhileMapped ? "painted before the probe could watch it"
+                                                  : "no paint within the time-out";
         const bool settled = paintedAt && msBetween(*paintedAt, t) >= opt.settleMs;
         if (!closeSentAt && (settled || !run.error.empty())) {
             if (run.window != XCB_WINDOW_NONE) {
@@ -375,8 +398,10 @@ int main(int argc, char **argv)
         }
         reap(WNOHANG);
     }
-    for (auto &[w, watched] : windows)
-        xcb_discard_reply(c, watched.attributes.sequence);
+
+    for (auto &[window, w] : windows)
+        if (w.attributes.sequence)
+            xcb_discard_reply(c, w.attributes.sequence);
 
     if (run.error.empty() && !paintedAt)
         run.error = run.mapMs ? "exited before painting" : "exited before showing a window";
@@ -390,10 +415,11 @@ int main(int argc, char **argv)
         end = "signal:" + std::to_string(WTERMSIG(status));
 
     std::printf("map_ms=%s expose_ms=%s paint_ms=%s full_ms=%s rss_kb=%ld size=%ux%u "
-                "damage_events=%d end=%s title=%s",
+                "damage_events=%d attached=%s end=%s title=%s",
                 fmt(run.mapMs).c_str(), fmt(run.exposeMs).c_str(), fmt(run.paintMs).c_str(),
-                fmt(run.fullMs).c_str(), usage.ru_maxrss, unsigned(run.width), unsigned(run.height),
-                run.damageEvents, end.c_str(), quoted(run.title).c_str());
+                fmt(run.fullMs).c_str(), usage.ru_maxrss, unsigned(run.watched.width),
+                unsigned(run.watched.height),
+                run.damageEvents, run.attachedWhileMapped ? "mapped" : "unmapped", end.c_str(), quoted(run.title).c_str());
     if (!run.error.empty())
         std::printf(" error=%s", quoted(run.error).c_str());
     std::printf("\n");
