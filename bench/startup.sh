@@ -107,6 +107,8 @@ probe_once() { # name program measured
 }
 
 echo "Start-up benchmark on Xvfb :$display (no window manager), $runs runs each, alternating"
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1)
+echo "  machine: ${cpu:-unknown CPU}, $(nproc) CPUs, Qt $(pkg-config --modversion Qt6Widgets 2>/dev/null || echo '?')"
 echo "  program: $real"
 echo "  minimal: $minimal"
 for _ in $(seq "$warmup"); do
@@ -132,6 +134,16 @@ median() { # name key
                               else if (NR % 2) print v[(NR + 1) / 2];
                               else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+
+# A program that does not quit on WM_DELETE_WINDOW is worth knowing about,
+# although it does not change the start-up figures.
+for name in program minimal; do
+  unclean=$(grep -cv 'end=exit:0 ' "$tmp/$name.runs" || true)
+  if [ "$unclean" -gt 0 ]; then
+    echo "  note: $unclean runs of $name did not exit with status 0 when closed:" \
+      "$(grep -v 'end=exit:0 ' "$tmp/$name.runs" | sed 's/.*end=\([^ ]*\).*/\1/' | sort | uniq -c | xargs)"
+  fi
+done
 
 declare -A med
 for name in program minimal; do
