@@ -2,7 +2,7 @@
 // takes from exec until its first top-level window is mapped and until that
 // window's content has been drawn; then closes it and reads its peak RSS.
 //
-//   startup_probe [--settle-ms N] [--timeout-ms N] [--] program [args...]
+//   startup_probe [--settle-ms N] [--timeout-ms N] [--close-ms N] [--] program [args...]
 //
 // Prints one line of key=value figures (milliseconds since just before exec,
 // peak RSS in KiB) and exits 0, or prints the line with error=... and exits 1.
@@ -23,12 +23,12 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <ctime>
 #include <map>
 #include <optional>
@@ -252,10 +252,10 @@ int main(int argc, char **argv)
     size_t got = 0;
     while (got < sizeof start) {
         const ssize_t n = read(pipeFds[0], reinterpret_cast<char *>(&start) + got, sizeof start - got);
-        if (n <= 0 && errno != EINTR)
-            break;
         if (n > 0)
             got += size_t(n);
+        else if (n == 0 || errno != EINTR)
+            break;
     }
     int execErr = 0;
     const bool execFailed = got == sizeof start && read(pipeFds[0], &execErr, sizeof execErr) > 0;
@@ -418,8 +418,9 @@ int main(int argc, char **argv)
                 "damage_events=%d attached=%s end=%s title=%s",
                 fmt(run.mapMs).c_str(), fmt(run.exposeMs).c_str(), fmt(run.paintMs).c_str(),
                 fmt(run.fullMs).c_str(), usage.ru_maxrss, unsigned(run.watched.width),
-                unsigned(run.watched.height),
-                run.damageEvents, run.attachedWhileMapped ? "mapped" : "unmapped", end.c_str(), quoted(run.title).c_str());
+                unsigned(run.watched.height), run.damageEvents,
+                run.attachedWhileMapped ? "mapped" : "unmapped", end.c_str(),
+                quoted(run.title).c_str());
     if (!run.error.empty())
         std::printf(" error=%s", quoted(run.error).c_str());
     std::printf("\n");
