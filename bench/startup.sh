@@ -147,7 +147,7 @@ done
 
 declare -A med
 for name in program minimal; do
-  for key in map_ms paint_ms full_ms rss_kb; do
+  for key in map_ms paint_ms full_ms rss_kb open_rss_kb; do
     med[$name.$key]=$(median "$name" "$key")
   done
 done
@@ -156,20 +156,22 @@ window=$(sed -n 's/.*size=\([0-9x]*\).*title=\("[^"]*"\).*/\1 \2/p' "$tmp/progra
 
 awk -v runs="$runs" -v window="$window" -v tt="$time_target" -v rt="$rss_target" \
     -v pm="${med[program.map_ms]}" -v pp="${med[program.paint_ms]}" \
-    -v pf="${med[program.full_ms]}" -v pr="${med[program.rss_kb]}" \
+    -v pf="${med[program.full_ms]}" -v pr="${med[program.rss_kb]}" -v po="${med[program.open_rss_kb]}" \
     -v mm="${med[minimal.map_ms]}" -v mp="${med[minimal.paint_ms]}" \
-    -v mf="${med[minimal.full_ms]}" -v mr="${med[minimal.rss_kb]}" -v strict="$strict" '
+    -v mf="${med[minimal.full_ms]}" -v mr="${med[minimal.rss_kb]}" -v mo="${med[minimal.open_rss_kb]}" \
+    -v strict="$strict" '
   function ratio(a, b) { return (a == "none" || b == "none" || b == 0) ? "n/a" : sprintf("%.3f", a / b) }
+  function mib(kb) { return kb == "none" ? "n/a" : sprintf("%.1f", kb / 1024) }
   BEGIN {
-    printf "\nMedians of %d runs (ms from exec; peak RSS from wait4):\n", runs
-    printf "  %-22s %9s %9s %11s %13s\n", "", "mapped", "painted", "all drawn", "peak RSS MiB"
-    printf "  %-22s %9s %9s %11s %13.1f\n", "program", pm, pp, pf, pr / 1024
-    printf "  %-22s %9s %9s %11s %13.1f\n", "minimal Qt window", mm, mp, mf, mr / 1024
+    printf "\nMedians of %d runs (ms from exec; peak RSS in MiB, whole run from wait4 and up to the close from VmHWM):\n", runs
+    printf "  %-22s %9s %9s %11s %10s %13s\n", "", "mapped", "painted", "all drawn", "peak RSS", "before close"
+    printf "  %-22s %9s %9s %11s %10s %13s\n", "program", pm, pp, pf, mib(pr), mib(po)
+    printf "  %-22s %9s %9s %11s %10s %13s\n", "minimal Qt window", mm, mp, mf, mib(mr), mib(mo)
     rp = ratio(pp, mp); rr = ratio(pr, mr)
-    printf "  %-22s %9s %9s %11s %13s\n", "ratio program/minimal", ratio(pm, mm), rp, ratio(pf, mf), rr
+    printf "  %-22s %9s %9s %11s %10s %13s\n", "ratio program/minimal", ratio(pm, mm), rp, ratio(pf, mf), rr, ratio(po, mo)
     printf "  program window: %s\n", window
     tm = (rp != "n/a" && rp + 0 <= tt + 0); rm = (rr != "n/a" && rr + 0 <= rt + 0)
     printf "Target start-up (exec to painted) within %sx of the minimal window: %sx, %s\n", tt, rp, tm ? "met" : "NOT met"
-    printf "Target peak RSS within %sx of the minimal window: %sx, %s\n", rt, rr, rm ? "met" : "NOT met"
+    printf "Target peak RSS (whole run) within %sx of the minimal window: %sx, %s\n", rt, rr, rm ? "met" : "NOT met"
     if (strict == 1 && !(tm && rm)) exit 3
   }'

@@ -6,6 +6,9 @@
 //
 // Prints one line of key=value figures (milliseconds since just before exec,
 // peak RSS in KiB) and exits 0, or prints the line with error=... and exits 1.
+// Two peaks: rss_kb is the whole run's, from wait4, closing included;
+// open_rss_kb is the peak up to the moment the probe asks the window to close
+// (VmHWM), which leaves out what the program allocates while shutting down.
 //
 // "Painted" is taken from the DAMAGE extension, not from the program: the
 // server reports every drawing request that changes the window (Qt's
@@ -166,6 +169,22 @@ struct Run {
     std::string error;
 };
 
+// The peak resident set so far, in KiB, or -1 when it cannot be read.
+long peakRssSoFar(pid_t pid)
+{
+    const std::string path = "/proc/" + std::to_string(pid) + "/status";
+    FILE *f = std::fopen(path.c_str(), "r");
+    if (!f)
+        return -1;
+    long kb = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
+            break;
+    std::fclose(f);
+    return kb;
+}
+
 std::string fmt(const std::optional<double> &ms)
 {
     if (!ms)
@@ -270,6 +289,7 @@ int main(int argc, char **argv)
     int status = 0;
     rusage usage{};
     std::optional<timespec> paintedAt, closeSentAt;
+    long openRssKb = -1;
     bool killed = false;
 
     auto reap = [&](int flags) {
@@ -361,6 +381,7 @@ int main(int argc, char **argv)
                                                   : "no paint within the time-out";
         const bool settled = paintedAt && msBetween(*paintedAt, t) >= opt.settleMs;
         if (!closeSentAt && (settled || !run.error.empty())) {
+            openRssKb = peakRssSoFar(pid);
             if (run.window != XCB_WINDOW_NONE) {
                 run.title = windowTitle(c, run.window, netWmName, utf8String);
                 xcb_client_message_event_t msg{};
@@ -414,10 +435,11 @@ int main(int argc, char **argv)
     else if (WIFSIGNALED(status))
         end = "signal:" + std::to_string(WTERMSIG(status));
 
-    std::printf("map_ms=%s expose_ms=%s paint_ms=%s full_ms=%s rss_kb=%ld size=%ux%u "
+    std::printf("map_ms=%s expose_ms=%s paint_ms=%s full_ms=%s rss_kb=%ld open_rss_kb=%s size=%ux%u "
                 "damage_events=%d attached=%s end=%s title=%s",
                 fmt(run.mapMs).c_str(), fmt(run.exposeMs).c_str(), fmt(run.paintMs).c_str(),
-                fmt(run.fullMs).c_str(), usage.ru_maxrss, unsigned(run.watched.width),
+                fmt(run.fullMs).c_str(), usage.ru_maxrss,
+                openRssKb < 0 ? "none" : std::to_string(openRssKb).c_str(), unsigned(run.watched.width),
                 unsigned(run.watched.height), run.damageEvents,
                 run.attachedWhileMapped ? "mapped" : "unmapped", end.c_str(),
                 quoted(run.title).c_str());
