@@ -2,6 +2,8 @@
 // every way to close it or not.
 #include "ui/Unit2.h"
 
+#include "app/Shell.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
@@ -103,6 +105,7 @@ private slots:
     void closingAndKeys_data();
     void closingAndKeys();
     void mainWindowStaysUsable();
+    void goesAndComesBackWithMinimisedMainWindow();
 };
 
 void TestAboutBox::initTestCase()
@@ -499,6 +502,31 @@ void TestAboutBox::mainWindowStaysUsable()
     QCOMPARE(pressed.count(), 1);
     QVERIFY(f.box->isVisible());
     CloseAboutWindow();
+}
+
+void TestAboutBox::goesAndComesBackWithMinimisedMainWindow()
+{
+    Fixture f;
+    setMainWindow(f.main.get());
+    ShowAboutWindow();
+    QVERIFY(Fixture::waitActive(f.box));
+    const QPoint place(90, 80);
+    f.box->move(place);
+
+    // Minimising the program hides the about window without closing it. Its
+    // going must not activate the minimised main window, which on a desktop
+    // would bring it straight back.
+    f.main->showMinimized();
+    QVERIFY(f.box->isHidden());
+    QTest::qWait(50);
+    QVERIFY(f.main->isMinimized());
+    QVERIFY(QApplication::activeWindow() != f.main.get());
+
+    f.main->showNormal();
+    QTRY_VERIFY(f.box->isVisible());
+    QCOMPARE(f.box->pos(), place);
+    CloseAboutWindow();
+    setMainWindow(nullptr);
 }
 
 int main(int argc, char *argv[])
