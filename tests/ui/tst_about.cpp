@@ -3,6 +3,7 @@
 #include "ui/Unit2.h"
 
 #include "app/Shell.h"
+#include "ui/Product.h"
 
 #include <QApplication>
 #include <QFile>
@@ -131,7 +132,7 @@ void TestAboutBox::controls_data()
     QTest::addColumn<bool>("sunken");
 
     const QString window = "AboutBox";
-    const QString web = QString::fromLatin1("vantrel.example.org");
+    const QString web = QString::fromLatin1(kProductWebAddress);
     auto row = [&](const char *name, const char *kind, const QString &parent, QPoint place,
                    QSize size, const QString &text, bool sunken = false) {
         QTest::newRow(name) << QString(kind) << parent << place << size << text << sunken;
@@ -217,7 +218,7 @@ void TestAboutBox::ourOwnLinesFitTheWindow()
                             box.StaticText10, box.StaticText11})
         QVERIFY(st->x() > box.Panel1->geometry().right());
     // The web line names the same address as the update line.
-    QVERIFY(box.StaticText7->text().endsWith(QString::fromLatin1("vantrel.example.org")));
+    QVERIFY(box.StaticText7->text().endsWith(QString::fromLatin1(kProductWebAddress)));
 }
 
 void TestAboutBox::frameColourAndFont()
