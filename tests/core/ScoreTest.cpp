@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-using namespace std::string_literals;
 using namespace std::string_view_literals;
 
 namespace {
@@ -220,7 +219,6 @@ TEST_F(Score, RangeLimits)
     EXPECT_TRUE(std::isfinite(a));
     EXPECT_TRUE(std::isfinite(b));
     EXPECT_LT(a, b);
-    EXPECT_LE(b, LDBL_MAX);
 
     const long double tiny = ScoreToNumber("1e-4950");
     EXPECT_EQ(std::fpclassify(tiny), FP_SUBNORMAL);
