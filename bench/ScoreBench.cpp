@@ -57,8 +57,7 @@ public:
     {
         for (const auto &run : runs)
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                perIteration[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() ; // per iteration, in the run's time unit
+                perIteration[run.benchmark_name()] = run.GetAdjustedRealTime(); // per iteration
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> perIteration;
