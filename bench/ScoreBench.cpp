@@ -53,6 +53,7 @@ BENCHMARK(BM_Strtold_Long);
 // Keeps the time per text of every run, besides printing the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_None) {} // plain text, easy to grep
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const auto &run : runs)

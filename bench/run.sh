@@ -4,4 +4,4 @@ set -euo pipefail
 build=${1:?build folder}
 bench="$build/bench/score_bench"
 [ -x "$bench" ] || { echo "bench: $bench is not built (Google Benchmark missing?)" >&2; exit 1; }
-"$bench" --benchmark_min_time=0.5 --benchmark_color=false
+"$bench" --benchmark_min_time=0.5
