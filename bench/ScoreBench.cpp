@@ -53,12 +53,12 @@ BENCHMARK(BM_Strtold_Long);
 // Keeps the time per text of every run, besides printing the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_None) {} // plain text, easy to grep
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const auto &run : runs)
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                perIteration[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() ; // per iteration, in the run's time unit
+                perIteration[run.benchmark_name()] = run.GetAdjustedRealTime(); // per iteration
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> perIteration;

@@ -90,26 +90,45 @@ long double smallTimesPowerOfTwo(std::uint64_t q, int e) noexcept
     return e == 0 ? integer : integer * kPowerOfTwo[e + 27];
 }
 
+// Powers of five up to 5^27 (below 2^64), their inverses modulo 2^64 and the
+// largest multiples of them that fit: q is divisible by 5^m exactly when
+// q * inverse <= UINT64_MAX / 5^m, and the product is then the quotient.
+struct FiveTables {
+    std::uint64_t power[28];
+    std::uint64_t inverse[28];
+    std::uint64_t limit[28];
+};
+
+constexpr FiveTables kFive = [] {
+    FiveTables t{};
+    std::uint64_t p = 1;
+    for (int m = 0; m < 28; ++m) {
+        t.power[m] = p;
+        std::uint64_t x = p; // Newton's iteration doubles the correct low bits
+        for (int i = 0; i < 6; ++i)
+            x *= 2 - p * x;
+        t.inverse[m] = x;
+        t.limit[m] = UINT64_MAX / p;
+        p *= 5;
+    }
+    return t;
+}();
+
 // When q * 10^n is exactly q' * 2^e with q' < 2^64, the x87 steps (one
 // multiplication or division by an exact unit factor) give it unrounded.
 bool exactScale(std::uint64_t q, std::int64_t n, std::uint64_t &scaled, int &e) noexcept
 {
     if (n >= 0) {
-        if (n > 27)
+        if (n > 27 || __builtin_mul_overflow(q, kFive.power[n], &scaled))
             return false;
-        for (std::int64_t i = 0; i < n; ++i)
-            if (__builtin_mul_overflow(q, std::uint64_t{5}, &q))
-                return false;
     } else {
         if (n < -27)
             return false;
-        for (std::int64_t i = 0; i < -n; ++i) {
-            if (q % 5 != 0)
-                return false;
-            q /= 5;
-        }
+        const std::uint64_t quotient = q * kFive.inverse[-n];
+        if (quotient > kFive.limit[-n])
+            return false;
+        scaled = quotient;
     }
-    scaled = q;
     e = static_cast<int>(n);
     return true;
 }
@@ -278,6 +297,11 @@ ConvertResult convert(std::string_view text, char separator) noexcept
             return fromOutOfLine(convertLong(p, end, separator, m, negative));
         m.exact = m.exact * 10 + static_cast<unsigned>(*p - '0');
         ++m.digits;
+    }
+    // A plain integer, the most common score: its value is the accumulator.
+    if (p == end && m.digits != 0) {
+        const long double v = m.exact < kSmallInteger ? smallTimesPowerOfTwo(m.exact, 0) : fromParts(m.exact, 0);
+        return {negative ? -v : v, true};
     }
     if (p != end && *p == separator) {
         m.inFraction = true;

@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-using namespace std::string_literals;
 using namespace std::string_view_literals;
 
 namespace {
@@ -220,7 +219,6 @@ TEST_F(Score, RangeLimits)
     EXPECT_TRUE(std::isfinite(a));
     EXPECT_TRUE(std::isfinite(b));
     EXPECT_LT(a, b);
-    EXPECT_LE(b, LDBL_MAX);
 
     const long double tiny = ScoreToNumber("1e-4950");
     EXPECT_EQ(std::fpclassify(tiny), FP_SUBNORMAL);
@@ -333,6 +331,12 @@ constexpr std::string_view kEnvironmentTexts[] = {
     "1.1e4932",
     "1e4933",
     "x",
+    // Exact results, built without any rounding step.
+    "7",
+    "-12.5",
+    "5000000",
+    "9999999999999999999",
+    "1234567890123.25",
 };
 
 // Converts every text of kEnvironmentTexts under the given settings.
@@ -367,6 +371,17 @@ EnvironmentRun runUnder(std::uint16_t cw, std::uint32_t csr)
     return run;
 }
 
+void expectSameAsDefaults(const EnvironmentRun &run, const EnvironmentRun &reference)
+{
+    for (std::size_t i = 0; i < std::size(kEnvironmentTexts); ++i) {
+        SCOPED_TRACE(kEnvironmentTexts[i]);
+        ASSERT_EQ(run.accepted[i], reference.accepted[i]);
+        if (run.accepted[i]) {
+            EXPECT_TRUE(sameBits(run.values[i], reference.values[i]));
+        }
+    }
+}
+
 TEST_F(Score, CallerFloatingPointSettingsNeitherLeakInNorOut)
 {
     const std::uint16_t defaultCw = controlWord();
@@ -376,22 +391,26 @@ TEST_F(Score, CallerFloatingPointSettingsNeitherLeakInNorOut)
     EXPECT_EQ(reference.mxcsrAfter, defaultCsr);
 
     // Upward rounding and double precision in x87; in SSE, upward rounding and
-    // flush-to-zero; overflow and invalid unmasked, so a flag left behind by
-    // the conversion would trap at the next x87 instruction.
-    const std::uint16_t callerCw =
-        static_cast<std::uint16_t>(((defaultCw & ~0x0F00u) | kRoundUp | kDoublePrecision) & ~0x0009u);
+    // flush-to-zero. Every exception stays masked, so a leak shows as bits.
+    const auto roundUpDouble =
+        static_cast<std::uint16_t>((defaultCw & ~0x0F00u) | kRoundUp | kDoublePrecision);
     const std::uint32_t callerCsr = (defaultCsr & ~0x6000u) | 0x4000u | 0x8000u;
-    const EnvironmentRun run = runUnder(callerCw, callerCsr);
-    EXPECT_EQ(run.controlWordAfter, callerCw);
+    const EnvironmentRun run = runUnder(roundUpDouble, callerCsr);
+    EXPECT_EQ(run.controlWordAfter, roundUpDouble);
     EXPECT_EQ(run.mxcsrAfter, callerCsr);
+    expectSameAsDefaults(run, reference);
+}
 
-    for (std::size_t i = 0; i < std::size(kEnvironmentTexts); ++i) {
-        SCOPED_TRACE(kEnvironmentTexts[i]);
-        ASSERT_EQ(run.accepted[i], reference.accepted[i]);
-        if (run.accepted[i]) {
-            EXPECT_TRUE(sameBits(run.values[i], reference.values[i]));
-        }
-    }
+TEST_F(Score, NoFlagOfTheConversionTrapsUnderTheCallersMasks)
+{
+    // Overflow, invalid and inexact unmasked: a flag that the conversion left
+    // behind would raise SIGFPE at the caller's next x87 instruction.
+    const std::uint16_t defaultCw = controlWord();
+    const EnvironmentRun reference = runUnder(defaultCw, mxcsr());
+    const auto unmasked = static_cast<std::uint16_t>(defaultCw & ~0x0029u);
+    const EnvironmentRun run = runUnder(unmasked, mxcsr());
+    EXPECT_EQ(run.controlWordAfter, unmasked);
+    expectSameAsDefaults(run, reference);
 }
 
 } // namespace
