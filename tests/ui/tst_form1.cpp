@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -66,6 +67,8 @@ private slots:
     void frameCannotResize();
     void millionCharacterNameIsCapped();
     void ampersandShownAsMnemonicKeptInSlot();
+    void captionShownAsTyped_data();
+    void captionShownAsTyped();
     void bitBtn7ClosesTheWindow();
 
 private:
@@ -488,6 +491,26 @@ void TestForm1::ampersandShownAsMnemonicKeptInSlot()
     form->showSlots();
     QCOMPARE(form->Label9->text(), QString("A&B"));
     QCOMPARE(form->Label9->shownText(), QString("AB"));
+}
+
+void TestForm1::captionShownAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QString("Кубок города");
+    QTest::newRow("unsaved-changes mark") << QString("Кубок [*]");
+    QTest::newRow("two marks") << QString("[*][*]");
+    QTest::newRow("mark inside brackets") << QString("[*[*]]");
+}
+
+void TestForm1::captionShownAsTyped()
+{
+    // What the title bar and a screen reader get, not just the property.
+    QFETCH(QString, name);
+    form->Edit23->setText(name);
+    QTest::mouseClick(form->BitBtn5, Qt::LeftButton);
+    QCOMPARE(form->Label28->text(), name);
+    QCOMPARE(form->windowHandle()->title(), name);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name), name);
 }
 
 void TestForm1::bitBtn7ClosesTheWindow()
