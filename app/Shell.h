@@ -30,6 +30,11 @@ void runCommand(const std::function<void()> &command, const std::function<void()
 // the program's other windows until it is restored.
 void setMainWindow(QWidget *window);
 
+// Qt's platform layer titles a window whose title is empty with the
+// application name; on X11 this takes that name off again, so that an empty
+// caption shows as one. Call it after setting the empty title.
+void clearEmptyTitle(QWidget *window);
+
 // The ordinary end: closes the main window; the event loop then runs out.
 void CloseMainWindow();
 

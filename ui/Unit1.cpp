@@ -292,6 +292,7 @@ void TForm1::showSlots()
     // Qt takes "[*]" in a title for the unsaved-changes mark and drops it;
     // doubled, each one stands for itself.
     setWindowTitle(fromSlot(Bracket.WindowCaption).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
+    clearEmptyTitle(this);
 }
 
 // ---------------------------------------------------------------- commands

@@ -20,4 +20,17 @@ xprop -id "$w" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || e2e_fail "no 32 x 32 i
 sleep 0.3
 [ "$(e2e_visible_windows "$E2E_APP_PID")" -eq 1 ] || e2e_fail "more than the main window is shown at start"
 kill -0 "$E2E_APP_PID" || e2e_fail "the program ended by itself"
+
+# An empty tournament name empties the caption, and the title bar with it:
+# Tab from the first name field to BitBtn5 (the field above it is empty).
+xdotool windowraise "$w"
+xdotool windowfocus --sync "$w"
+sleep 0.3
+xdotool key --delay 30 Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+sleep 0.3
+name=$(e2e_property "$w" WM_NAME)
+netname=$(e2e_property "$w" _NET_WM_NAME)
+e2e_log "after an empty tournament name: WM_NAME $name, _NET_WM_NAME $netname"
+[ "$name" = '' ] || e2e_fail "WM_NAME is $name for an empty caption"
+[ "$netname" = '' ] || e2e_fail "_NET_WM_NAME is $netname for an empty caption"
 echo "PASS"
