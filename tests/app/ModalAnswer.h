@@ -3,10 +3,14 @@
 // QApplication::activeModalWidget() appears, lets the test look at it, then
 // the test's action dismisses it. A box the action fails to dismiss is shut
 // after a few seconds, so that a fault shows as a failure and not a hang.
+// Also what the shell's tests share: reading a message box, and the check
+// that a test left nothing open.
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -47,3 +51,27 @@ private:
     bool m_forced = false;
     int m_ticksAfter = 0;
 };
+
+// What a message box showed, read before it is answered.
+struct MessageBoxSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+    QRect frame;
+};
+
+inline MessageBoxSeen lookAt(const QMessageBox &box)
+{
+    MessageBoxSeen seen{box.windowTitle(), box.text(), box.icon(), {}, box.frameGeometry()};
+    for (QAbstractButton *b : box.buttons()) seen.buttons << box.standardButton(b);
+    return seen;
+}
+
+// For a cleanup(): fails when a test left a box or a window open.
+inline void verifyNothingLeftOpen()
+{
+    QVERIFY2(!QApplication::activeModalWidget(), "a test left a box open");
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable("a test left a window open: " + w->windowTitle()));
+}

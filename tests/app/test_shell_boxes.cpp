@@ -109,12 +109,7 @@ QRect differenceFromPlain(const QImage &picture, const QString &plain, const QCo
 class ShellBoxes : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        QVERIFY2(!QApplication::activeModalWidget(), "a test left a box open");
-        for (QWidget *w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->isVisible(), qPrintable("a test left a window open: " + w->windowTitle()));
-    }
+    void cleanup() { verifyNothingLeftOpen(); }
 
     void infoBoxMeasures_data();
     void infoBoxMeasures();
@@ -333,18 +328,11 @@ void ShellBoxes::errorBox_data()
 void ShellBoxes::errorBox()
 {
     QFETCH(QString, way);
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
-    QRect geometry;
+    MessageBoxSeen seen;
     ModalAnswer answer([&](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
         QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        geometry = box->frameGeometry();
-        for (QAbstractButton *b : box->buttons()) buttons << box->standardButton(b);
+        seen = lookAt(*box);
         if (way == "Return") QTest::keyClick(box, Qt::Key_Return);
         else if (way == "Esc") QTest::keyClick(box, Qt::Key_Escape);
         else QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
@@ -352,11 +340,12 @@ void ShellBoxes::errorBox()
     ShowError("'abc' is not a valid floating point value");
     QVERIFY(answer.answered());
     QVERIFY2(!answer.forced(), "the box stayed open");
-    QCOMPARE(title, QString("Vantrel"));
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    QCOMPARE(text, QString("'abc' is not a valid floating point value."));
+    QCOMPARE(seen.title, QString("Vantrel"));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(seen.text, QString("'abc' is not a valid floating point value."));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect geometry = seen.frame;
     // Centred, give or take the rounding of a half.
     QVERIFY2(std::abs(geometry.center().x() - screen.center().x()) <= 1, qPrintable(QString("%1,%2 %3x%4").arg(geometry.x()).arg(geometry.y()).arg(geometry.width()).arg(geometry.height())));
     QVERIFY2(std::abs(geometry.center().y() - screen.center().y()) <= 1, qPrintable(QString::number(geometry.y())));

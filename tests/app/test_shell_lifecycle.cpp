@@ -60,9 +60,7 @@ private slots:
     void cleanup()
     {
         setMainWindow(nullptr);
-        QVERIFY2(!QApplication::activeModalWidget(), "a test left a box open");
-        for (QWidget *w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->isVisible(), qPrintable("a test left a window open: " + w->windowTitle()));
+        verifyNothingLeftOpen();
     }
 
     void decimalSeparator_data()
@@ -123,14 +121,11 @@ private slots:
 
     void startupFailureBox()
     {
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        MessageBoxSeen seen;
         ModalAnswer answer([&](QWidget *w) {
             auto *box = qobject_cast<QMessageBox *>(w);
             QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
+            seen = lookAt(*box);
             QTest::keyClick(box, Qt::Key_Return);
         });
         const int code = reportStartupFailure(
@@ -138,9 +133,9 @@ private slots:
             "creating the main window");
         QCOMPARE(code, 1);
         QVERIFY(answer.answered());
-        QCOMPARE(title, QString("Application Error"));
-        QCOMPARE(icon, QMessageBox::Critical);
-        QCOMPARE(text, QString("Exception EConvertError in module %1 while creating the main window.\n"
+        QCOMPARE(seen.title, QString("Application Error"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.text, QString("Exception EConvertError in module %1 while creating the main window.\n"
                                "'abc' is not a valid floating point value")
                            .arg(QCoreApplication::applicationFilePath()));
     }
