@@ -165,3 +165,12 @@ e2e_expect() {
   out=$("$E2E_PY" "$(dirname "${BASH_SOURCE[0]}")/main_window.py" "$@") \
     || e2e_fail "${E2E_STEP:-the window}: $(echo; echo "$out")"
 }
+
+# e2e_click NAME: a left click on the centre of a control of the main window
+# (Label1, BitBtn7...) or of a showing menu item ("Файл", "Файл>Выход").
+e2e_click() {
+  local at
+  at=$("$E2E_PY" "$(dirname "${BASH_SOURCE[0]}")/main_window.py" --centre 10 "$1") \
+    || e2e_fail "${E2E_STEP:-click}: nothing named $1 to click"
+  xdotool mousemove $at click 1
+}

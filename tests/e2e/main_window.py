@@ -14,10 +14,18 @@ named as in the window's source: Label1, Edit15, BitBtn2...  Conditions:
     caption=TEXT    the main window's title
     box=TEXT        an open box of the program shows TEXT
     nobox           no box is open
+    menu=TEXT       the menu item TEXT is highlighted (menu bar or drop-down)
+    windows=N       the program shows N top-level windows (boxes included)
 
 Polls until every condition holds, then exits 0; after SECONDS prints each
 condition that does not hold, with what the window shows instead, and
-exits 1."""
+exits 1.
+
+    main_window.py --centre SECONDS NAME
+
+prints the screen position "X Y" of the centre of a control (Label1...) or
+of a showing menu item named NAME, or MENU>NAME for an item of a drop-down
+menu, for a mouse click."""
 import sys
 import time
 
@@ -79,9 +87,14 @@ def text_of(node):
         return None
 
 
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
 def snapshot():
-    """What the program shows now: {'caption', 'controls', 'focus', 'boxes'},
-    or None while it is not (or no longer) on the accessibility bus."""
+    """What the program shows now: {'caption', 'controls', 'focus', 'boxes',
+    'menu', 'windows', 'centres'}, or None while it is not (or no longer) on
+    the accessibility bus."""
     apps = [a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == 'Vantrel']
     if not apps:
         return None
@@ -98,8 +111,19 @@ def snapshot():
     ox, oy = min(x for x, _ in fillers), min(y for _, y in fillers)
     by_place = {}
     focus = None
+    menu = []
+    centres = {}
     for n in nodes:
         role = n.getRoleName()
+        if role == 'menu item' and showing(n):
+            e = n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            at = (e.x + e.width // 2, e.y + e.height // 2)
+            centres.setdefault(n.name, at)
+            holder = n.parent.parent if n.parent is not None else None
+            if holder is not None and holder.getRoleName() == 'menu item':
+                centres[holder.name + '>' + n.name] = at
+            if n.getState().contains(pyatspi.STATE_FOCUSED):
+                menu.append(n.name)
         if role not in ('label', 'text', 'push button'):
             continue
         x, y = corner(n)
@@ -110,13 +134,20 @@ def snapshot():
         if n is None:
             continue
         controls[name] = text_of(n) if key[0] == 'text' else (n.name or '')
+        e = n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        centres[name] = (e.x + e.width // 2, e.y + e.height // 2)
         if n.getState().contains(pyatspi.STATE_FOCUSED):
             focus = name
     boxes = []
+    windows = 0
     for top in apps[0]:
-        if top is not None and top.getRoleName() in BOX_ROLES:
+        if top is None or not showing(top):
+            continue
+        windows += 1
+        if top.getRoleName() in BOX_ROLES:
             boxes.append([n.name or '' for n in walk(top) if n.getRoleName() == 'label'])
-    return {'caption': frame.name or '', 'controls': controls, 'focus': focus, 'boxes': boxes}
+    return {'caption': frame.name or '', 'controls': controls, 'focus': focus, 'boxes': boxes,
+            'menu': menu, 'windows': windows, 'centres': centres}
 
 
 def check(cond, s):
@@ -126,6 +157,10 @@ def check(cond, s):
     if cond == 'nobox':
         return None if not s['boxes'] else 'open boxes show %r' % s['boxes']
     key, _, want = cond.partition('=')
+    if key == 'menu':
+        return None if want in s['menu'] else 'the highlighted menu items are %r' % s['menu']
+    if key == 'windows':
+        return None if str(s['windows']) == want else '%d windows are shown' % s['windows']
     if key == 'focus':
         return None if s['focus'] == want else 'the focus is on %r' % s['focus']
     if key == 'caption':
@@ -140,7 +175,25 @@ def check(cond, s):
     return None if have == want else '%s shows %r' % (key, have)
 
 
+def centre(seconds, name):
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            s = snapshot()
+        except Exception:
+            s = None
+        if s is not None and name in s['centres']:
+            print('%d %d' % s['centres'][name])
+            return 0
+        if time.monotonic() > deadline:
+            print('no %r is shown' % name, file=sys.stderr)
+            return 1
+        time.sleep(0.2)
+
+
 def main():
+    if sys.argv[1] == '--centre':
+        return centre(float(sys.argv[2]), sys.argv[3])
     deadline = time.monotonic() + float(sys.argv[1])
     conditions = sys.argv[2:]
     while True:
