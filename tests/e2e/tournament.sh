@@ -6,18 +6,21 @@
 # read back through AT-SPI after each step, and so is the congratulation box.
 . "$(dirname "$0")/lib.sh"
 program=$1
-e2e_require xdotool
+e2e_require xdotool setxkbmap
 e2e_require_python_module pyatspi
 e2e_start_x
 e2e_start_accessibility
+# A Russian organiser's keyboard: Russian first, Latin beside it. Cyrillic
+# then needs no spare key remapped per letter (which loses letters under
+# load), and xdotool reaches the Latin letters by locking the second group.
+setxkbmap -layout ru,us || e2e_fail "cannot set the keyboard layout"
 # Scores below use the point as decimal separator.
 LANG=C.UTF-8 LC_ALL=C.UTF-8 e2e_launch "$program"
 w=$(e2e_wait_window "$E2E_APP_PID")
 
 # keys KEY...: presses them in the main window, made active first.
 keys() { e2e_activate "$w"; xdotool key --delay 40 "$@"; }
-# type TEXT: types it into the focused field of the main window; 50 ms
-# between keys, or a character off the current layout may be lost.
+# type TEXT: types it into the focused field of the main window.
 type_text() { e2e_activate "$w"; xdotool type --delay 50 "$1"; }
 step() { E2E_STEP=$1; e2e_log "$1"; }
 
