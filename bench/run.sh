@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Runs every benchmark of a build folder and prints its figures: run.sh BUILD.
+# Runs every benchmark of a build folder and prints its figures.
+#   bash bench/run.sh BUILD_DIR
 set -euo pipefail
-build=${1:?build folder}
+build=${1:?usage: bench/run.sh BUILD_DIR}
+here=$(cd "$(dirname "$0")" && pwd)
+
+# The score conversion against glibc's strtold.
 bench="$build/bench/score_bench"
 [ -x "$bench" ] || { echo "bench: $bench is not built (Google Benchmark missing?)" >&2; exit 1; }
 "$bench" --benchmark_min_time=0.5
+
+# Start-up time and peak RSS against an empty Qt window.
+bash "$here/startup.sh" "$build"

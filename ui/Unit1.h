@@ -68,6 +68,7 @@ public:
     void N2Click();        // NewTournament; the fields show the emptied slots
     void N4Click();        // the immediate exit
     void N6Click();        // the help message
+    void N7Click();        // the about window, modeless
 
     // Every input slot takes its field's text as it stands.
     void copyFieldsToSlots();

@@ -3,6 +3,7 @@
 #include "ui/Unit1.h"
 
 #include "app/Shell.h"
+#include "ui/Unit2.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -59,6 +60,7 @@ void TForm1::createMenu()
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(N6, &QAction::triggered, this, &TForm1::N6Click);
+    connect(N7, &QAction::triggered, this, &TForm1::N7Click);
 }
 
 void TForm1::N2Click()
@@ -80,4 +82,9 @@ void TForm1::N4Click()
 void TForm1::N6Click()
 {
     runCommand([] { ShowInfoBox(QString::fromUtf8(kHelpText)); });
+}
+
+void TForm1::N7Click()
+{
+    runCommand([] { ShowAboutWindow(); });
 }

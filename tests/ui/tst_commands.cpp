@@ -121,6 +121,7 @@ private slots:
     void shortcutKeys_data();
     void shortcutKeys();
     void shortcutsFromTheAboutWindow();
+    void aboutCommandTwiceOpensOneWindow();
     void shortcutsWhileABoxIsOpen_data();
     void shortcutsWhileABoxIsOpen();
     void endsOfTheProgram_data();
@@ -550,6 +551,35 @@ void TestCommands::shortcutsFromTheAboutWindow()
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(AboutBox));
     QCOMPARE(boxes.seen.size(), 1);
     QVERIFY(!boxes.anyForced());
+}
+
+void TestCommands::aboutCommandTwiceOpensOneWindow()
+{
+    fillEverything();
+    AboutBox = new TAboutBox(form.get());
+    QVERIFY(!AboutBox->isVisible());
+    QMenuBar *bar = form->MainMenu1;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->N5->menuAction()).center());
+    QTRY_VERIFY(form->N5->isVisible());
+    QTest::mouseClick(form->N5, Qt::LeftButton, {}, form->N5->actionGeometry(form->N7).center());
+    QTRY_VERIFY(AboutBox->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(AboutBox));
+    QVERIFY(!AboutBox->isModal());
+    const QPoint place = AboutBox->pos();
+
+    // The main window stays usable; a second choice only brings the one
+    // about window forward again.
+    activate(form.get());
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    QCOMPARE(form->Label1->text(), kNames[0]);
+    form->N7->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(AboutBox));
+    QCOMPARE(AboutBox->pos(), place);
+    int shown = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        shown += w->isVisible() && qobject_cast<TAboutBox *>(w) != nullptr;
+    QCOMPARE(shown, 1);
+    QCOMPARE(form->Edit15->text(), kNames[0]);   // the tournament is untouched
 }
 
 void TestCommands::shortcutsWhileABoxIsOpen_data()
