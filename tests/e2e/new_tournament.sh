@@ -17,11 +17,11 @@ for i in $(seq 1 24); do fields_empty+=("Edit$i="); done
 labels_empty=()
 for i in $(seq 1 15) 28 30; do labels_empty+=("Label$i="); done
 
-# case LAYOUTS LETTER: N types LETTER under the first of the layouts.
+# case_for_layout LAYOUTS LETTER: N types LETTER under the first of the layouts.
 case_for_layout() {
   local layouts=$1 letter=$2
   E2E_STEP="$layouts: a tournament begun"
-  setxkbmap -layout us
+  setxkbmap -layout us || e2e_fail "cannot set the us layout"
   e2e_launch "$program"
   w=$(e2e_wait_window "$E2E_APP_PID")
   e2e_expect 20 focus=Edit15
@@ -44,7 +44,7 @@ case_for_layout() {
     "Label30=Взнос за участие: 5с одного человека" Edit15=Anna Edit23=Cup Edit24=5
 
   E2E_STEP="$layouts: the layout switched"
-  setxkbmap -layout "$layouts"
+  setxkbmap -layout "$layouts" || e2e_fail "cannot set the $layouts layouts"
   sleep 0.3   # the program reads the new key map
   e2e_activate "$w"
   xdotool type --delay 50 3
