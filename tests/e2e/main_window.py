@@ -12,8 +12,9 @@ named as in the window's source: Label1, Edit15, BitBtn2...  Conditions:
     BitBtn5=TEXT    the button's caption
     focus=Edit15    that control has the keyboard focus
     caption=TEXT    the main window's title
-    box=TEXT        an open box of the program shows TEXT
-    nobox           no box is open
+    box=TEXT        an open dialog of the program (a message box, also the
+                    about window) shows TEXT in one of its labels
+    nobox           no such dialog is open
     menu=TEXT       the menu item TEXT is highlighted (menu bar or drop-down)
     windows=N       the program shows N top-level windows (boxes included)
 
