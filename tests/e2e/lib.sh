@@ -148,3 +148,29 @@ e2e_screenshot() {
   import -window root "$E2E_TMP/root.png"
   /usr/bin/convert "$E2E_TMP/root.png" -crop "$geo" +repage "$2"
 }
+
+# e2e_activate WINDOW: makes the window the active one, as a click on it
+# would; without a window manager nobody else does, and after a modal box
+# closes the focus falls back to the root window.
+e2e_activate() {
+  xdotool windowraise "$1" 2>/dev/null
+  xdotool windowfocus --sync "$1" || e2e_fail "cannot focus window $1"
+}
+
+# e2e_expect SECONDS CONDITION...: waits until the program's main window,
+# read through AT-SPI, shows what the conditions say (see main_window.py);
+# fails the test with what it shows instead.
+e2e_expect() {
+  local out
+  out=$("$E2E_PY" "$(dirname "${BASH_SOURCE[0]}")/main_window.py" "$@") \
+    || e2e_fail "${E2E_STEP:-the window}: $(echo; echo "$out")"
+}
+
+# e2e_click NAME: a left click on the centre of a control of the main window
+# (Label1, BitBtn7...) or of a showing menu item ("Файл", "Файл>Выход").
+e2e_click() {
+  local at
+  at=$("$E2E_PY" "$(dirname "${BASH_SOURCE[0]}")/main_window.py" --centre 10 "$1") \
+    || e2e_fail "${E2E_STEP:-click}: nothing named $1 to click"
+  xdotool mousemove $at click 1
+}
