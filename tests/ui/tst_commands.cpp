@@ -612,8 +612,9 @@ void TestCommands::shortcutsWhileABoxIsOpen()
             }
         });
         guard.start(10);
+        // Under load the box may take the keyboard a moment after it shows.
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == box);
         QWidget *keys = QApplication::focusWidget();
-        QVERIFY(keys && keys->window() == box);
         QTest::keyClick(keys, Qt::Key_F1);
         QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_N, QString("т"), Qt::ControlModifier);
         QTest::keyClick(keys, Qt::Key_N, Qt::ControlModifier);
