@@ -209,6 +209,18 @@ void TEdit::focusInEvent(QFocusEvent *event)
     m_focusedBefore = true;
 }
 
+void TEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    // The style outlines the field in a shade of the parent's colour, which
+    // vanishes on black; the sunken edge is drawn over that outline instead.
+    // The text starts further in, so the edge never covers it.
+    QPainter p(this);
+    const QPalette &pal = palette();
+    bevel(p, rect(), pal.color(QPalette::Dark), pal.color(QPalette::Light));
+    bevel(p, rect().adjusted(1, 1, -1, -1), pal.color(QPalette::Shadow), pal.color(QPalette::Midlight));
+}
+
 // ---------------------------------------------------------------- TBitBtn
 
 TBitBtn::TBitBtn(TBitBtnKind kind, QWidget *parent) : QPushButton(parent), m_kind(kind)

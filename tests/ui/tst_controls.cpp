@@ -67,6 +67,8 @@ private slots:
     void labelTellsScreenReadersWhatItShows();
 
     void editSelectsAllOnKeyboardFocusOnly();
+    void editDrawsSunkenEdge_data();
+    void editDrawsSunkenEdge();
 
     void bitBtnPictures_data();
     void bitBtnPictures();
@@ -205,6 +207,41 @@ void TestControls::editSelectsAllOnKeyboardFocusOnly()
     QVERIFY(!second->hasSelectedText());
     QVERIFY(second->cursorPosition() > 0);
     QVERIFY(second->cursorPosition() < second->text().size());
+    w->hide();
+}
+
+void TestControls::editDrawsSunkenEdge_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("role");   // the palette colour that must stand there
+    QTest::newRow("outer top") << QPoint(60, 0) << int(QPalette::Dark);
+    QTest::newRow("outer left") << QPoint(0, 10) << int(QPalette::Dark);
+    QTest::newRow("outer bottom") << QPoint(60, 20) << int(QPalette::Light);
+    QTest::newRow("outer right") << QPoint(120, 10) << int(QPalette::Light);
+    QTest::newRow("inner top") << QPoint(60, 1) << int(QPalette::Shadow);
+    QTest::newRow("inner left") << QPoint(1, 10) << int(QPalette::Shadow);
+    QTest::newRow("inner bottom") << QPoint(60, 19) << int(QPalette::Midlight);
+    QTest::newRow("inner right") << QPoint(119, 10) << int(QPalette::Midlight);
+    QTest::newRow("inside") << QPoint(60, 10) << int(QPalette::Base);
+}
+
+void TestControls::editDrawsSunkenEdge()
+{
+    // On a black parent, as in the main window, focused or not.
+    QFETCH(QPoint, at);
+    QFETCH(int, role);
+    auto w = fixture(Qt::black);
+    auto *field = new TEdit(w.get());
+    auto *other = new TEdit(w.get());
+    field->setGeometry(10, 10, 121, 21);
+    other->setGeometry(10, 40, 121, 21);
+    const QString expected = field->palette().color(QPalette::ColorRole(role)).name();
+    QVERIFY(showActive(w.get()));
+    for (TEdit *focus : {other, field}) {
+        focus->setFocus(Qt::TabFocusReason);
+        QVERIFY(focus->hasFocus());
+        QCOMPARE(QColor(rgbAt(field->grab().toImage(), at.x(), at.y())).name(), expected);
+    }
     w->hide();
 }
 
