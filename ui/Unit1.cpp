@@ -289,7 +289,9 @@ void TForm1::showSlots()
     Label15->setText(fromSlot(Bracket.Champion));
     Label28->setText(fromSlot(Bracket.TitleLine));
     Label30->setText(fromSlot(Bracket.FeeLine));
-    setWindowTitle(fromSlot(Bracket.WindowCaption));
+    // Qt takes "[*]" in a title for the unsaved-changes mark and drops it;
+    // doubled, each one stands as typed.
+    setWindowTitle(fromSlot(Bracket.WindowCaption).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
 }
 
 // ---------------------------------------------------------------- commands

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -61,6 +62,8 @@ private slots:
     void keysOnFocusedBitBtn5_data();
     void keysOnFocusedBitBtn5();
     void activeButtonsFollowTheFocus();
+    void captionShowsTheNameAsTyped_data();
+    void captionShowsTheNameAsTyped();
 
     void windowFollowsTheChampion();
     void frameCannotResize();
@@ -420,6 +423,27 @@ void TestForm1::activeButtonsFollowTheFocus()
     QCOMPARE(focused(), static_cast<QWidget *>(form->BitBtn2));
     QCOMPARE(active(), QStringList{"BitBtn2"});
     QCOMPARE(boxes.size(), 1);
+}
+
+void TestForm1::captionShowsTheNameAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Кубок города";
+    QTest::newRow("marker alone") << "[*]";
+    QTest::newRow("marker in a name") << "Кубок [*] 2026";
+    QTest::newRow("doubled marker") << "A [*][*] B";
+    QTest::newRow("two markers") << "[*]x[*]";
+}
+
+void TestForm1::captionShowsTheNameAsTyped()
+{
+    // What the title bar shows is the platform window's title.
+    QFETCH(QString, name);
+    form->Edit23->setText(name);
+    QTest::mouseClick(form->BitBtn5, Qt::LeftButton);
+    QCOMPARE(form->Label28->text(), name);
+    QCOMPARE(form->windowHandle()->title(), name);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name), name);
 }
 
 void TestForm1::windowFollowsTheChampion()
