@@ -98,6 +98,35 @@ void installAccessibleFactory()
     (void)installed;
 }
 
+// What the two one-line text controls, TLabel and TStaticText, share.
+
+void setUpTextLine(QWidget *w)
+{
+    installAccessibleFactory();
+    w->setFocusPolicy(Qt::NoFocus);
+    w->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// A new text: the control fits itself to it, repaints and tells screen
+// readers. The text it already has changes nothing.
+void changeText(QWidget *w, QString &current, const QString &text)
+{
+    if (text == current)
+        return;
+    current = text;
+    w->resize(w->sizeHint());
+    w->update();
+    notifyNameChanged(w);
+}
+
+// The line of text in the control's font, "&" marking what is underlined.
+void drawTextLine(QPainter &p, const QWidget *w, const QRect &r, const QColor &colour, const QString &text)
+{
+    p.setPen(colour);
+    p.setFont(w->font());
+    p.drawText(r, kTextFlags, text);
+}
+
 } // namespace
 
 QFont controlFont(const QString &family, int pixelSize, bool bold, QFont::StyleHint hint)
@@ -129,21 +158,11 @@ void installFontSubstitutes()
 
 TLabel::TLabel(QWidget *parent) : QWidget(parent)
 {
-    installAccessibleFactory();
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setUpTextLine(this);
     fitToText();
 }
 
-void TLabel::setText(const QString &text)
-{
-    if (text == m_text)
-        return;
-    m_text = text;
-    fitToText();
-    update();
-    notifyNameChanged(this);
-}
+void TLabel::setText(const QString &text) { changeText(this, m_text, text); }
 
 QString TLabel::shownText() const { return stripMnemonics(m_text); }
 
@@ -174,9 +193,7 @@ void TLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), parentColour(this));
-    p.setPen(m_color);
-    p.setFont(font());
-    p.drawText(rect(), kTextFlags, m_text);
+    drawTextLine(p, this, rect(), m_color, m_text);
 }
 
 // ---------------------------------------------------------------- TEdit
@@ -406,21 +423,11 @@ void TPanel::paintEvent(QPaintEvent *)
 
 TStaticText::TStaticText(QWidget *parent) : QWidget(parent)
 {
-    installAccessibleFactory();
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setUpTextLine(this);
     fitToText();
 }
 
-void TStaticText::setText(const QString &text)
-{
-    if (text == m_text)
-        return;
-    m_text = text;
-    fitToText();
-    update();
-    notifyNameChanged(this);
-}
+void TStaticText::setText(const QString &text) { changeText(this, m_text, text); }
 
 QString TStaticText::shownText() const { return stripMnemonics(m_text); }
 
@@ -452,9 +459,7 @@ void TStaticText::paintEvent(QPaintEvent *)
     p.fillRect(rect(), parentColour(this));
     if (m_sunken)
         bevel(p, rect(), palette().color(QPalette::Dark), palette().color(QPalette::Light));
-    p.setPen(palette().color(QPalette::WindowText));
-    p.setFont(font());
-    p.drawText(rect().adjusted(2, 2, -2, -2), kTextFlags, m_text);
+    drawTextLine(p, this, rect().adjusted(2, 2, -2, -2), palette().color(QPalette::WindowText), m_text);
 }
 
 // ---------------------------------------------------------------- TImage
