@@ -1,4 +1,5 @@
 // The widget kinds on their own, each in a small fixture window.
+#include "tests/ui/FindPicture.h"
 #include "ui/Controls.h"
 
 #include <QAccessible>
@@ -32,26 +33,6 @@ bool showActive(QWidget *w)
 }
 
 QRgb rgbAt(const QImage &img, int x, int y) { return img.pixel(x, y) | 0xff000000u; }
-
-// Where `part` lies pixel for pixel inside `whole`, or (-1, -1).
-QPoint find(const QImage &whole, const QImage &part)
-{
-    const QImage a = whole.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = part.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y + b.height() <= a.height(); ++y)
-        for (int x = 0; x + b.width() <= a.width(); ++x) {
-            bool same = true;
-            for (int j = 0; j < b.height() && same; ++j)
-                for (int i = 0; i < b.width() && same; ++i) {
-                    const QRgb p = b.pixel(i, j);
-                    if (qAlpha(p) != 0 && (a.pixel(x + i, y + j) & 0xffffff) != (p & 0xffffff))
-                        same = false;
-                }
-            if (same)
-                return {x, y};
-        }
-    return {-1, -1};
-}
 
 } // namespace
 
