@@ -209,11 +209,13 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 void TEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // A return to the window leaves the selection as it was; any other focus
-    // that is not a click selects the whole text.
+    // A return to the window, or from the menu bar or a menu, leaves the
+    // selection as it was; any other focus that is not a click selects the
+    // whole text.
     switch (event->reason()) {
     case Qt::MouseFocusReason:
     case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
         break;
     case Qt::ActiveWindowFocusReason:
         if (!m_focusedBefore)

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,6 +63,8 @@ private slots:
     void keysOnFocusedBitBtn5_data();
     void keysOnFocusedBitBtn5();
     void activeButtonsFollowTheFocus();
+    void menuBarGivesTheFocusBackAsItWas_data();
+    void menuBarGivesTheFocusBackAsItWas();
     void captionShowsTheNameAsTyped_data();
     void captionShowsTheNameAsTyped();
 
@@ -423,6 +426,33 @@ void TestForm1::activeButtonsFollowTheFocus()
     QCOMPARE(focused(), static_cast<QWidget *>(form->BitBtn2));
     QCOMPARE(active(), QStringList{"BitBtn2"});
     QCOMPARE(boxes.size(), 1);
+}
+
+void TestForm1::menuBarGivesTheFocusBackAsItWas_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("name field") << "Edit15";
+    QTest::newRow("score field") << "Edit9";
+}
+
+void TestForm1::menuBarGivesTheFocusBackAsItWas()
+{
+    // Alt lends the keyboard to the menu bar and Esc gives it back: the
+    // field keeps its caret, and typing goes on where it was.
+    QFETCH(QString, field);
+    auto *edit = form->findChild<TEdit *>(field);
+    edit->setFocus(Qt::TabFocusReason);
+    typeText(edit, "Анна");
+    edit->setCursorPosition(2);
+    QTest::keyPress(edit, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(edit, Qt::Key_Alt);
+    QCOMPARE(focused(), static_cast<QWidget *>(form->MainMenu1));
+    QTest::keyClick(form->MainMenu1, Qt::Key_Escape);
+    QCOMPARE(focused(), static_cast<QWidget *>(edit));
+    QVERIFY(!edit->hasSelectedText());
+    QCOMPARE(edit->cursorPosition(), 2);
+    typeText(edit, "x");
+    QCOMPARE(edit->text(), QString("Анxна"));
 }
 
 void TestForm1::captionShowsTheNameAsTyped_data()
