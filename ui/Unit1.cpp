@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <algorithm>
@@ -324,8 +325,9 @@ void TForm1::BitBtn4Click()
 void TForm1::focusMoved(QWidget *now)
 {
     // Focus leaving the window (to a box, another window, nowhere) changes
-    // nothing here; it comes back to where it was.
-    if (now && now->window() == this)
+    // nothing here; it comes back to where it was. So does the menu bar's:
+    // it only borrows the keyboard while the menus are used.
+    if (now && now->window() == this && now != MainMenu1)
         setActiveButtons(qobject_cast<TBitBtn *>(now));
 }
 
