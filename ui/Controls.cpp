@@ -98,6 +98,35 @@ void installAccessibleFactory()
     (void)installed;
 }
 
+// What the two one-line text controls, TLabel and TStaticText, share.
+
+void setUpTextLine(QWidget *w)
+{
+    installAccessibleFactory();
+    w->setFocusPolicy(Qt::NoFocus);
+    w->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// A new text: the control fits itself to it, repaints and tells screen
+// readers. The text it already has changes nothing.
+void changeText(QWidget *w, QString &current, const QString &text)
+{
+    if (text == current)
+        return;
+    current = text;
+    w->resize(w->sizeHint());
+    w->update();
+    notifyNameChanged(w);
+}
+
+// The line of text in the control's font, "&" marking what is underlined.
+void drawTextLine(QPainter &p, const QWidget *w, const QRect &r, const QColor &colour, const QString &text)
+{
+    p.setPen(colour);
+    p.setFont(w->font());
+    p.drawText(r, kTextFlags, text);
+}
+
 } // namespace
 
 QFont controlFont(const QString &family, int pixelSize, bool bold, QFont::StyleHint hint)
@@ -129,21 +158,11 @@ void installFontSubstitutes()
 
 TLabel::TLabel(QWidget *parent) : QWidget(parent)
 {
-    installAccessibleFactory();
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setUpTextLine(this);
     fitToText();
 }
 
-void TLabel::setText(const QString &text)
-{
-    if (text == m_text)
-        return;
-    m_text = text;
-    fitToText();
-    update();
-    notifyNameChanged(this);
-}
+void TLabel::setText(const QString &text) { changeText(this, m_text, text); }
 
 QString TLabel::shownText() const { return stripMnemonics(m_text); }
 
@@ -174,9 +193,7 @@ void TLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), parentColour(this));
-    p.setPen(m_color);
-    p.setFont(font());
-    p.drawText(rect(), kTextFlags, m_text);
+    drawTextLine(p, this, rect(), m_color, m_text);
 }
 
 // ---------------------------------------------------------------- TEdit
@@ -192,11 +209,13 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 void TEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // A return to the window leaves the selection as it was; any other focus
-    // that is not a click selects the whole text.
+    // A return to the window, or from the menu bar or a menu, leaves the
+    // selection as it was; any other focus that is not a click selects the
+    // whole text.
     switch (event->reason()) {
     case Qt::MouseFocusReason:
     case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
         break;
     case Qt::ActiveWindowFocusReason:
         if (!m_focusedBefore)
@@ -207,6 +226,18 @@ void TEdit::focusInEvent(QFocusEvent *event)
         break;
     }
     m_focusedBefore = true;
+}
+
+void TEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    // The style outlines the field in a shade of the parent's colour, which
+    // vanishes on black; the sunken edge is drawn over that outline instead.
+    // The text starts further in, so the edge never covers it.
+    QPainter p(this);
+    const QPalette &pal = palette();
+    bevel(p, rect(), pal.color(QPalette::Dark), pal.color(QPalette::Light));
+    bevel(p, rect().adjusted(1, 1, -1, -1), pal.color(QPalette::Shadow), pal.color(QPalette::Midlight));
 }
 
 // ---------------------------------------------------------------- TBitBtn
@@ -394,21 +425,11 @@ void TPanel::paintEvent(QPaintEvent *)
 
 TStaticText::TStaticText(QWidget *parent) : QWidget(parent)
 {
-    installAccessibleFactory();
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setUpTextLine(this);
     fitToText();
 }
 
-void TStaticText::setText(const QString &text)
-{
-    if (text == m_text)
-        return;
-    m_text = text;
-    fitToText();
-    update();
-    notifyNameChanged(this);
-}
+void TStaticText::setText(const QString &text) { changeText(this, m_text, text); }
 
 QString TStaticText::shownText() const { return stripMnemonics(m_text); }
 
@@ -440,9 +461,7 @@ void TStaticText::paintEvent(QPaintEvent *)
     p.fillRect(rect(), parentColour(this));
     if (m_sunken)
         bevel(p, rect(), palette().color(QPalette::Dark), palette().color(QPalette::Light));
-    p.setPen(palette().color(QPalette::WindowText));
-    p.setFont(font());
-    p.drawText(rect().adjusted(2, 2, -2, -2), kTextFlags, m_text);
+    drawTextLine(p, this, rect().adjusted(2, 2, -2, -2), palette().color(QPalette::WindowText), m_text);
 }
 
 // ---------------------------------------------------------------- TImage

@@ -50,8 +50,9 @@ private:
     QColor m_color = Qt::black;
 };
 
-// A single-line input field, 21 pixels high. Focus from the keyboard selects
-// the whole text so that typing replaces it; a click puts the caret there.
+// A single-line input field, 21 pixels high, in a sunken edge. Focus from the
+// keyboard selects the whole text so that typing replaces it; a click puts
+// the caret there.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -59,6 +60,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_focusedBefore = false;

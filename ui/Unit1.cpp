@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <algorithm>
@@ -242,38 +243,39 @@ void TForm1::setTabSequence()
 
 // ---------------------------------------------------------------- slots
 
-void TForm1::copyFieldsToSlots()
+namespace {
+
+// Every input field with the input slot it edits.
+template <typename Visit>
+void forEachInput(TForm1 &f, Visit visit)
 {
-    const std::array<TEdit *, 8> names = {Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22};
-    const std::array<TEdit *, 8> roundOne = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
-    const std::array<TEdit *, 4> roundTwo = {Edit9, Edit10, Edit11, Edit12};
+    const std::array<TEdit *, 8> names = {f.Edit15, f.Edit16, f.Edit17, f.Edit18,
+                                          f.Edit19, f.Edit20, f.Edit21, f.Edit22};
+    const std::array<TEdit *, 8> roundOne = {f.Edit1, f.Edit2, f.Edit3, f.Edit4,
+                                             f.Edit5, f.Edit6, f.Edit7, f.Edit8};
+    const std::array<TEdit *, 4> roundTwo = {f.Edit9, f.Edit10, f.Edit11, f.Edit12};
     for (std::size_t k = 0; k < names.size(); ++k) {
-        Bracket.EntryName[k] = toSlot(names[k]);
-        Bracket.RoundOneScore[k] = toSlot(roundOne[k]);
+        visit(names[k], f.Bracket.EntryName[k]);
+        visit(roundOne[k], f.Bracket.RoundOneScore[k]);
     }
     for (std::size_t k = 0; k < roundTwo.size(); ++k)
-        Bracket.RoundTwoScore[k] = toSlot(roundTwo[k]);
-    Bracket.FinalScore[0] = toSlot(Edit13);
-    Bracket.FinalScore[1] = toSlot(Edit14);
-    Bracket.TournamentName = toSlot(Edit23);
-    Bracket.EntryFee = toSlot(Edit24);
+        visit(roundTwo[k], f.Bracket.RoundTwoScore[k]);
+    visit(f.Edit13, f.Bracket.FinalScore[0]);
+    visit(f.Edit14, f.Bracket.FinalScore[1]);
+    visit(f.Edit23, f.Bracket.TournamentName);
+    visit(f.Edit24, f.Bracket.EntryFee);
+}
+
+} // namespace
+
+void TForm1::copyFieldsToSlots()
+{
+    forEachInput(*this, [](const TEdit *e, std::string &slot) { slot = toSlot(e); });
 }
 
 void TForm1::showInputSlots()
 {
-    const std::array<TEdit *, 8> names = {Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22};
-    const std::array<TEdit *, 8> roundOne = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
-    const std::array<TEdit *, 4> roundTwo = {Edit9, Edit10, Edit11, Edit12};
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        names[k]->setText(fromSlot(Bracket.EntryName[k]));
-        roundOne[k]->setText(fromSlot(Bracket.RoundOneScore[k]));
-    }
-    for (std::size_t k = 0; k < roundTwo.size(); ++k)
-        roundTwo[k]->setText(fromSlot(Bracket.RoundTwoScore[k]));
-    Edit13->setText(fromSlot(Bracket.FinalScore[0]));
-    Edit14->setText(fromSlot(Bracket.FinalScore[1]));
-    Edit23->setText(fromSlot(Bracket.TournamentName));
-    Edit24->setText(fromSlot(Bracket.EntryFee));
+    forEachInput(*this, [](TEdit *e, const std::string &slot) { e->setText(fromSlot(slot)); });
 }
 
 void TForm1::showSlots()
@@ -325,8 +327,9 @@ void TForm1::BitBtn4Click()
 void TForm1::focusMoved(QWidget *now)
 {
     // Focus leaving the window (to a box, another window, nowhere) changes
-    // nothing here; it comes back to where it was.
-    if (now && now->window() == this)
+    // nothing here; it comes back to where it was. So does the menu bar's:
+    // it only borrows the keyboard while the menus are used.
+    if (now && now->window() == this && now != MainMenu1)
         setActiveButtons(qobject_cast<TBitBtn *>(now));
 }
 

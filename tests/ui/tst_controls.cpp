@@ -1,4 +1,5 @@
 // The widget kinds on their own, each in a small fixture window.
+#include "tests/ui/FindPicture.h"
 #include "ui/Controls.h"
 
 #include <QAccessible>
@@ -33,26 +34,6 @@ bool showActive(QWidget *w)
 
 QRgb rgbAt(const QImage &img, int x, int y) { return img.pixel(x, y) | 0xff000000u; }
 
-// Where `part` lies pixel for pixel inside `whole`, or (-1, -1).
-QPoint find(const QImage &whole, const QImage &part)
-{
-    const QImage a = whole.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = part.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y + b.height() <= a.height(); ++y)
-        for (int x = 0; x + b.width() <= a.width(); ++x) {
-            bool same = true;
-            for (int j = 0; j < b.height() && same; ++j)
-                for (int i = 0; i < b.width() && same; ++i) {
-                    const QRgb p = b.pixel(i, j);
-                    if (qAlpha(p) != 0 && (a.pixel(x + i, y + j) & 0xffffff) != (p & 0xffffff))
-                        same = false;
-                }
-            if (same)
-                return {x, y};
-        }
-    return {-1, -1};
-}
-
 } // namespace
 
 class TestControls : public QObject {
@@ -67,6 +48,8 @@ private slots:
     void labelTellsScreenReadersWhatItShows();
 
     void editSelectsAllOnKeyboardFocusOnly();
+    void editDrawsSunkenEdge_data();
+    void editDrawsSunkenEdge();
 
     void bitBtnPictures_data();
     void bitBtnPictures();
@@ -205,6 +188,41 @@ void TestControls::editSelectsAllOnKeyboardFocusOnly()
     QVERIFY(!second->hasSelectedText());
     QVERIFY(second->cursorPosition() > 0);
     QVERIFY(second->cursorPosition() < second->text().size());
+    w->hide();
+}
+
+void TestControls::editDrawsSunkenEdge_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("role");   // the palette colour that must stand there
+    QTest::newRow("outer top") << QPoint(60, 0) << int(QPalette::Dark);
+    QTest::newRow("outer left") << QPoint(0, 10) << int(QPalette::Dark);
+    QTest::newRow("outer bottom") << QPoint(60, 20) << int(QPalette::Light);
+    QTest::newRow("outer right") << QPoint(120, 10) << int(QPalette::Light);
+    QTest::newRow("inner top") << QPoint(60, 1) << int(QPalette::Shadow);
+    QTest::newRow("inner left") << QPoint(1, 10) << int(QPalette::Shadow);
+    QTest::newRow("inner bottom") << QPoint(60, 19) << int(QPalette::Midlight);
+    QTest::newRow("inner right") << QPoint(119, 10) << int(QPalette::Midlight);
+    QTest::newRow("inside") << QPoint(60, 10) << int(QPalette::Base);
+}
+
+void TestControls::editDrawsSunkenEdge()
+{
+    // On a black parent, as in the main window, focused or not.
+    QFETCH(QPoint, at);
+    QFETCH(int, role);
+    auto w = fixture(Qt::black);
+    auto *field = new TEdit(w.get());
+    auto *other = new TEdit(w.get());
+    field->setGeometry(10, 10, 121, 21);
+    other->setGeometry(10, 40, 121, 21);
+    const QString expected = field->palette().color(QPalette::ColorRole(role)).name();
+    QVERIFY(showActive(w.get()));
+    for (TEdit *focus : {other, field}) {
+        focus->setFocus(Qt::TabFocusReason);
+        QVERIFY(focus->hasFocus());
+        QCOMPARE(QColor(rgbAt(field->grab().toImage(), at.x(), at.y())).name(), expected);
+    }
     w->hide();
 }
 

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,13 +63,15 @@ private slots:
     void keysOnFocusedBitBtn5_data();
     void keysOnFocusedBitBtn5();
     void activeButtonsFollowTheFocus();
+    void menuBarGivesTheFocusBackAsItWas_data();
+    void menuBarGivesTheFocusBackAsItWas();
+    void captionShowsTheNameAsTyped_data();
+    void captionShowsTheNameAsTyped();
 
     void windowFollowsTheChampion();
     void frameCannotResize();
     void millionCharacterNameIsCapped();
     void ampersandShownAsMnemonicKeptInSlot();
-    void captionShownAsTyped_data();
-    void captionShownAsTyped();
     void bitBtn7ClosesTheWindow();
 
 private:
@@ -81,6 +84,15 @@ private:
         return w;
     }
     void typeNames();
+    QStringList activeButtons() const
+    {
+        QStringList names;
+        for (TBitBtn *b : form->findChildren<TBitBtn *>())
+            if (b->isActive())
+                names << b->objectName();
+        names.sort();
+        return names;
+    }
 
     std::unique_ptr<TForm1> form;
 };
@@ -375,17 +387,9 @@ void TestForm1::keysOnFocusedBitBtn5()
 
 void TestForm1::activeButtonsFollowTheFocus()
 {
-    const auto active = [this] {
-        QStringList names;
-        for (TBitBtn *b : form->findChildren<TBitBtn *>())
-            if (b->isActive())
-                names << b->objectName();
-        names.sort();
-        return names;
-    };
     const QStringList defaults = {"BitBtn1", "BitBtn5", "BitBtn6"};
     QTRY_COMPARE(focused(), static_cast<QWidget *>(form->Edit15));
-    QCOMPARE(active(), defaults);
+    QCOMPARE(activeButtons(), defaults);
 
     // Only the active buttons carry the frame in the window-frame colour.
     const QRgb frame = form->BitBtn1->palette().color(QPalette::Shadow).rgb();
@@ -393,15 +397,15 @@ void TestForm1::activeButtonsFollowTheFocus()
     QVERIFY(rgbAt(form->BitBtn2->grab().toImage(), 0, 0) != frame);
 
     form->BitBtn3->setFocus(Qt::TabFocusReason);
-    QCOMPARE(active(), QStringList{"BitBtn3"});
+    QCOMPARE(activeButtons(), QStringList{"BitBtn3"});
     QVERIFY(rgbAt(form->BitBtn1->grab().toImage(), 0, 0) != frame);
     QCOMPARE(rgbAt(form->BitBtn3->grab().toImage(), 0, 0), frame);
     QTest::keyClick(form->BitBtn3, Qt::Key_Tab);
-    QCOMPARE(active(), QStringList{"BitBtn4"});
+    QCOMPARE(activeButtons(), QStringList{"BitBtn4"});
     QTest::keyClick(form->BitBtn4, Qt::Key_Tab);      // into Edit1
-    QCOMPARE(active(), defaults);
+    QCOMPARE(activeButtons(), defaults);
     form->BitBtn7->setFocus(Qt::TabFocusReason);
-    QCOMPARE(active(), QStringList{"BitBtn7"});
+    QCOMPARE(activeButtons(), QStringList{"BitBtn7"});
 
     // A click on BitBtn2 focuses it, so only it stays active. Its round
     // fails on the empty scores; the error box is answered.
@@ -421,8 +425,70 @@ void TestForm1::activeButtonsFollowTheFocus()
     QApplication::setActiveWindow(form.get());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(focused(), static_cast<QWidget *>(form->BitBtn2));
-    QCOMPARE(active(), QStringList{"BitBtn2"});
+    QCOMPARE(activeButtons(), QStringList{"BitBtn2"});
     QCOMPARE(boxes.size(), 1);
+}
+
+void TestForm1::menuBarGivesTheFocusBackAsItWas_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("active");
+    const QStringList defaults = {"BitBtn1", "BitBtn5", "BitBtn6"};
+    QTest::newRow("name field") << "Edit15" << defaults;
+    QTest::newRow("score field") << "Edit9" << defaults;
+    QTest::newRow("round button") << "BitBtn2" << QStringList{"BitBtn2"};
+}
+
+void TestForm1::menuBarGivesTheFocusBackAsItWas()
+{
+    // Alt lends the keyboard to the menu bar and Esc gives it back: the
+    // frames stay where they were, a field keeps its caret, and typing goes
+    // on where it was.
+    QFETCH(QString, control);
+    QFETCH(QStringList, active);
+    auto *w = form->findChild<QWidget *>(control);
+    auto *edit = qobject_cast<TEdit *>(w);
+    w->setFocus(Qt::TabFocusReason);
+    if (edit) {
+        typeText(edit, "Анна");
+        edit->setCursorPosition(2);
+    }
+    QCOMPARE(activeButtons(), active);
+    QTest::keyPress(w, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(w, Qt::Key_Alt);
+    QCOMPARE(focused(), static_cast<QWidget *>(form->MainMenu1));
+    QCOMPARE(activeButtons(), active);
+    QTest::keyClick(form->MainMenu1, Qt::Key_Escape);
+    QCOMPARE(focused(), w);
+    QCOMPARE(activeButtons(), active);
+    if (edit) {
+        QVERIFY(!edit->hasSelectedText());
+        QCOMPARE(edit->cursorPosition(), 2);
+        typeText(edit, "x");
+        QCOMPARE(edit->text(), QString("Анxна"));
+    }
+}
+
+void TestForm1::captionShowsTheNameAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Кубок города";
+    QTest::newRow("marker alone") << "[*]";
+    QTest::newRow("marker in a name") << "Кубок [*] 2026";
+    QTest::newRow("doubled marker") << "A [*][*] B";
+    QTest::newRow("two markers") << "[*]x[*]";
+    QTest::newRow("marker inside brackets") << "[*[*]]";
+}
+
+void TestForm1::captionShowsTheNameAsTyped()
+{
+    // What the title bar shows is the platform window's title.
+    QFETCH(QString, name);
+    form->Edit23->setText(name);
+    QTest::mouseClick(form->BitBtn5, Qt::LeftButton);
+    QCOMPARE(form->Label28->text(), name);
+    QCOMPARE(form->windowHandle()->title(), name);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name), name);
 }
 
 void TestForm1::windowFollowsTheChampion()
@@ -491,26 +557,6 @@ void TestForm1::ampersandShownAsMnemonicKeptInSlot()
     form->showSlots();
     QCOMPARE(form->Label9->text(), QString("A&B"));
     QCOMPARE(form->Label9->shownText(), QString("AB"));
-}
-
-void TestForm1::captionShownAsTyped_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("plain") << QString("Кубок города");
-    QTest::newRow("unsaved-changes mark") << QString("Кубок [*]");
-    QTest::newRow("two marks") << QString("[*][*]");
-    QTest::newRow("mark inside brackets") << QString("[*[*]]");
-}
-
-void TestForm1::captionShownAsTyped()
-{
-    // What the title bar and a screen reader get, not just the property.
-    QFETCH(QString, name);
-    form->Edit23->setText(name);
-    QTest::mouseClick(form->BitBtn5, Qt::LeftButton);
-    QCOMPARE(form->Label28->text(), name);
-    QCOMPARE(form->windowHandle()->title(), name);
-    QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name), name);
 }
 
 void TestForm1::bitBtn7ClosesTheWindow()
