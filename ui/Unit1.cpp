@@ -70,6 +70,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(m_client);
 
     createControls();
+    createMenu();
     setTabSequence();
 
     // The window keeps the size its children give it: neither the frame nor
@@ -256,6 +257,23 @@ void TForm1::copyFieldsToSlots()
     Bracket.FinalScore[1] = toSlot(Edit14);
     Bracket.TournamentName = toSlot(Edit23);
     Bracket.EntryFee = toSlot(Edit24);
+}
+
+void TForm1::showInputSlots()
+{
+    const std::array<TEdit *, 8> names = {Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22};
+    const std::array<TEdit *, 8> roundOne = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
+    const std::array<TEdit *, 4> roundTwo = {Edit9, Edit10, Edit11, Edit12};
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        names[k]->setText(fromSlot(Bracket.EntryName[k]));
+        roundOne[k]->setText(fromSlot(Bracket.RoundOneScore[k]));
+    }
+    for (std::size_t k = 0; k < roundTwo.size(); ++k)
+        roundTwo[k]->setText(fromSlot(Bracket.RoundTwoScore[k]));
+    Edit13->setText(fromSlot(Bracket.FinalScore[0]));
+    Edit14->setText(fromSlot(Bracket.FinalScore[1]));
+    Edit23->setText(fromSlot(Bracket.TournamentName));
+    Edit24->setText(fromSlot(Bracket.EntryFee));
 }
 
 void TForm1::showSlots()

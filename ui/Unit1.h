@@ -16,6 +16,10 @@
 
 #include <QMainWindow>
 
+class QAction;
+class QMenu;
+class QMenuBar;
+
 #include <functional>
 #include <vector>
 
@@ -45,6 +49,14 @@ public:
     // Score fields of the window.
     TEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8;
     TEdit *Edit9, *Edit10, *Edit11, *Edit12, *Edit13, *Edit14;
+    // The menu bar: N1 "Файл" holds N2 and N4, N5 "О программе..." holds N6
+    // and N7. The shortcuts of N2 (Ctrl+N) and N6 (F1) work in every window
+    // of the program while no modal box is open.
+    QMenuBar *MainMenu1;
+    QMenu *N1;
+    QAction *N2, *N4;
+    QMenu *N5;
+    QAction *N6, *N7;
 
     // Command handlers.
     void BitBtn1Click();   // EnterNames
@@ -53,11 +65,17 @@ public:
     void BitBtn4Click();   // DecideFinal, then the congratulation box
     void BitBtn5Click();   // ApplyTournamentName
     void BitBtn6Click();   // ApplyEntryFee
+    void N2Click();        // NewTournament; the fields show the emptied slots
+    void N4Click();        // the immediate exit
+    void N6Click();        // the help message
+    void N7Click();        // the about window, modeless
 
     // Every input slot takes its field's text as it stands.
     void copyFieldsToSlots();
     // Every display slot shows in its label, WindowCaption as the caption.
     void showSlots();
+    // Every input field shows its input slot (after NewTournament).
+    void showInputSlots();
 
     // The widest and tallest client area the window asks for: an X11 window
     // cannot be larger than 32767 device pixels either way.
@@ -69,6 +87,7 @@ protected:
 
 private:
     void createControls();
+    void createMenu();
     void setTabSequence();
     void runOperation(const std::function<void()> &operation);
     void focusMoved(QWidget *now);
