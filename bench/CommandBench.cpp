@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 // Counts the paint events one widget receives.
@@ -128,6 +130,22 @@ void BM_DecideRoundOne(benchmark::State &state)
     timeCommand(state, w, [&](int i) { w.fillScores(i % 2); }, [&] { w.form.BitBtn2Click(); });
 }
 
+// "Новый турнир" (Ctrl+N) on a tournament under way: names entered and round
+// one decided; every field and label is emptied.
+void BM_NewTournament(benchmark::State &state)
+{
+    Window w(&TForm1::Label9);
+    timeCommand(
+        state, w,
+        [&](int i) {
+            w.fillNames(i % 2);
+            w.form.BitBtn1Click();
+            w.fillScores(i % 2);
+            w.form.BitBtn2Click();
+        },
+        [&] { w.form.N2Click(); });
+}
+
 void registerAll()
 {
     const auto options = [](benchmark::internal::Benchmark *b) {
@@ -137,11 +155,15 @@ void registerAll()
     };
     options(benchmark::RegisterBenchmark("EnterNames/BitBtn1Click", BM_EnterNames));
     options(benchmark::RegisterBenchmark("DecideRoundOne/BitBtn2Click", BM_DecideRoundOne));
+    options(benchmark::RegisterBenchmark("NewTournament/N2Click", BM_NewTournament));
 }
 
 // Keeps the median of every benchmark, besides printing the table.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that a log stays readable.
+    MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const auto &run : runs)
