@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <exception>
 
@@ -22,9 +24,14 @@ int main(int argc, char *argv[])
     // name, or Qt would append it to every window caption.
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vantrel"));
+    // The format is known: naming it keeps Qt from loading every image
+    // plug-in to ask whether it can read these files.
     QIcon icon;
-    for (int size : {16, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 256}) {
+        QImageReader reader(QStringLiteral(":/icons/vantrel-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     QApplication::setWindowIcon(icon);
     installShellServices();
 

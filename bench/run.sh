@@ -10,5 +10,10 @@ bench="$build/bench/score_bench"
 [ -x "$bench" ] || { echo "bench: $bench is not built (Google Benchmark missing?)" >&2; exit 1; }
 "$bench" --benchmark_min_time=0.5
 
+# The main window's commands, each with its relayout and repaint, offscreen.
+commands="$build/bench/command_bench"
+[ -x "$commands" ] || { echo "bench: $commands is not built (Google Benchmark missing?)" >&2; exit 1; }
+XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}" QT_QPA_PLATFORM=offscreen "$commands"
+
 # Start-up time and peak RSS against an empty Qt window.
 bash "$here/startup.sh" "$build"

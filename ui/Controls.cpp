@@ -11,6 +11,18 @@
 #include <array>
 #include <limits>
 
+// The button pictures, compiled in: read straight from the arrays, they
+// need neither a resource lookup nor Qt's image-format detection, which
+// loads every image plug-in on first use.
+#include "ui/pictures/bbok.xpm"
+#include "ui/pictures/bbok@2x.xpm"
+#include "ui/pictures/bball.xpm"
+#include "ui/pictures/bball@2x.xpm"
+#include "ui/pictures/bbignore.xpm"
+#include "ui/pictures/bbignore@2x.xpm"
+#include "ui/pictures/bbclose.xpm"
+#include "ui/pictures/bbclose@2x.xpm"
+
 namespace {
 
 // Drawing flags shared by the labels and the static texts: one line, the
@@ -281,10 +293,9 @@ QImage TBitBtn::glyph(TBitBtnKind kind, int scale)
     const int s = scale >= 2 ? 1 : 0;
     QImage &img = cache[kind][s];
     if (img.isNull()) {
-        static const char *const names[] = {"bbok", "bball", "bbignore", "bbclose"};
-        const QString path = QStringLiteral(":/pictures/%1%2.xpm")
-                                 .arg(QLatin1String(names[kind]), s ? QStringLiteral("@2x") : QString());
-        img = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        static const char *const *const pictures[4][2] = {
+            {bbok, bbok_2x}, {bball, bball_2x}, {bbignore, bbignore_2x}, {bbclose, bbclose_2x}};
+        img = QImage(pictures[kind][s]).convertToFormat(QImage::Format_ARGB32);
         if (!img.isNull()) {
             // The bottom-left pixel's colour is the picture's background.
             const QRgb background = img.pixel(0, img.height() - 1);
