@@ -1,8 +1,7 @@
 // Shows the main window with a whole tournament filled in, for the picture
-// in the README. The names, fee and title go through the real commands; the
-// three rounds are written straight into the table's display slots, as the
-// deciding commands would write them for the scores shown, so that the
-// picture does not depend on the score conversion.
+// in the README. Everything goes through the real commands but the final,
+// which is decided on the table directly: the command's congratulation box
+// would wait for an answer.
 #include "app/Shell.h"
 #include "ui/Unit1.h"
 
@@ -36,10 +35,9 @@ int main(int argc, char *argv[])
     form.BitBtn1Click();
     form.BitBtn5Click();
     form.BitBtn6Click();
-    // Strictly higher advances, a tie sends the second through.
-    form.Bracket.RoundOneWinner = {"Иванов", "Кузнецов", "Волков", "Лебедева"};
-    form.Bracket.Finalist = {"Кузнецов", "Волков"};
-    form.Bracket.Champion = "Кузнецов";
+    form.BitBtn2Click();
+    form.BitBtn3Click();   // also takes the final scores from their fields
+    (void)form.Bracket.DecideFinal();
     form.showSlots();
 
     form.show();
