@@ -6,6 +6,8 @@ import time
 
 import pyatspi
 
+from atspi_util import text_of, walk
+
 
 def find_app(name):
     for _ in range(100):
@@ -14,22 +16,6 @@ def find_app(name):
                 return app
         time.sleep(0.1)
     sys.exit('no application %r on the accessibility bus' % name)
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def text_of(node):
-    try:
-        t = node.queryText()
-        return t.getText(0, -1)
-    except NotImplementedError:
-        return None
 
 
 app = find_app(sys.argv[1])

@@ -32,6 +32,8 @@ import time
 
 import pyatspi
 
+from atspi_util import text_of, walk
+
 # Places (left, top) in the client area; the controls of the two panels are
 # placed relative to their panel, Panel1 at (0, 0) and Panel2 at (168, 496).
 P2 = (168, 496)
@@ -68,24 +70,9 @@ LAYOUT = {
 BOX_ROLES = ('dialog', 'alert')
 
 
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
 def corner(node):
     e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return e.x, e.y
-
-
-def text_of(node):
-    try:
-        return node.queryText().getText(0, -1)
-    except NotImplementedError:
-        return None
 
 
 def showing(node):
