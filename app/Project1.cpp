@@ -91,9 +91,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vantrel"));
     // The format is known: naming it keeps Qt from loading every image
-    // plug-in to ask whether it can read these files.
+    // plug-in to ask whether it can read these files. The 256-pixel picture
+    // is for the installed icon theme; in the window's icon it cost a decode
+    // and a 256 KiB X property at every start. A window manager that wants
+    // the icon larger than 48 pixels scales it or takes the theme's.
     QIcon icon;
-    for (int size : {16, 32, 48, 256}) {
+    for (int size : {16, 32, 48}) {
         QImageReader reader(QStringLiteral(":/icons/vantrel-%1.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
