@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -80,6 +81,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     for (QObject *child : m_client->children())
         if (child->isWidgetType())
             child->installEventFilter(this);
+    installEventFilter(this);   // fits once when shown, see eventFilter()
     fitToChildren();
 
     connect(qApp, &QApplication::focusChanged, this,
@@ -370,6 +372,17 @@ int TForm1::largestClientExtent() const
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    // While the window is being shown, its controls report their pending
+    // moves, sizes and showing one by one; the window fits itself once to
+    // all of them when its own showing is reported, after theirs.
+    if (watched == this) {
+        if (event->type() == QEvent::Show)
+            fitToChildren();
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const QWindow *own = windowHandle();
+    if (own && !own->isVisible() && isVisible())
+        return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
