@@ -25,10 +25,16 @@ namespace {
 
 char g_separator = '.';
 
-struct ConvertResult {
-    long double value;
-    bool ok; // false: the text is not of the accepted form, or a step overflowed
-};
+// Out of line, so that the success path carries none of the message code.
+[[noreturn, gnu::cold, gnu::noinline]] void fail(std::string_view text)
+{
+    std::string message;
+    message.reserve(text.size() + 40);
+    message += '\'';
+    message += text;
+    message += "' is not a valid floating point value";
+    throw EConvertError(message);
+}
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -222,14 +228,12 @@ long double scaleSteps(long double v, std::int64_t n) noexcept
     return v;
 }
 
-// The out-of-line parts return their value in the x87 register, a NaN for a
-// failure (no accepted text yields one); a result struct would travel through
-// memory, and an 80-bit store and reload costs more than the rest of a short
-// conversion.
-constexpr long double kFailed = __builtin_nanl("");
+// The out-of-line parts get the whole text and reject it themselves, so the
+// short pass carries no success flag and checks none after they return.
 
 // At most 19 digits, exact so far, but the scale rounds.
-[[gnu::noinline]] long double scaleRounded(std::uint64_t exact, std::int64_t n, bool negative) noexcept
+[[gnu::noinline]] long double scaleRounded(std::string_view text, std::uint64_t exact, std::int64_t n,
+                                             bool negative)
 {
     FpuScope fpu;
     long double v = fromParts(exact, 0);
@@ -237,15 +241,16 @@ constexpr long double kFailed = __builtin_nanl("");
     v = scaleSteps(v, n);
     fpu.leave(v);
     if (std::isinf(v))
-        return kFailed;
+        fail(text);
     return negative ? -v : v;
 }
 
 // The rest of the pass from the twentieth mantissa digit on, where every
 // accumulation step may round.
-[[gnu::noinline]] long double convertLong(const char *p, const char *end, char separator, Mantissa m,
-                                            bool negative) noexcept
+[[gnu::noinline]] long double convertLong(std::string_view text, const char *p, char separator, Mantissa m,
+                                            bool negative)
 {
+    const char *const end = text.data() + text.size();
     FpuScope fpu;
     long double v = fromParts(m.exact, 0);
     fpu.enter(v);
@@ -270,14 +275,12 @@ constexpr long double kFailed = __builtin_nanl("");
     v = scaleSteps(v, exponent - static_cast<std::int64_t>(m.fractionDigits));
     fpu.leave(v);
     if (!valid || accumulationOverflowed || std::isinf(v))
-        return kFailed;
+        fail(text);
     return negative ? -v : v;
 }
 
-ConvertResult fromOutOfLine(long double v) noexcept { return {v, !std::isnan(v)}; }
-
 // The pass itself: integers only, until a step that can round is due.
-ConvertResult convert(std::string_view text, char separator) noexcept
+[[gnu::always_inline]] inline long double convert(std::string_view text, char separator)
 {
     const char *p = text.data();
     const char *const end = p + text.size();
@@ -294,42 +297,42 @@ ConvertResult convert(std::string_view text, char separator) noexcept
     Mantissa m;
     for (; p != end && isDigit(*p); ++p) {
         if (m.digits == kExactDigits)
-            return fromOutOfLine(convertLong(p, end, separator, m, negative));
+            return convertLong(text, p, separator, m, negative);
         m.exact = m.exact * 10 + static_cast<unsigned>(*p - '0');
         ++m.digits;
     }
     // A plain integer, the most common score: its value is the accumulator.
     if (p == end && m.digits != 0) {
         const long double v = m.exact < kSmallInteger ? smallTimesPowerOfTwo(m.exact, 0) : fromParts(m.exact, 0);
-        return {negative ? -v : v, true};
+        return negative ? -v : v;
     }
     if (p != end && *p == separator) {
         m.inFraction = true;
         for (++p; p != end && isDigit(*p); ++p) {
             if (m.digits == kExactDigits)
-                return fromOutOfLine(convertLong(p, end, separator, m, negative));
+                return convertLong(text, p, separator, m, negative);
             m.exact = m.exact * 10 + static_cast<unsigned>(*p - '0');
             ++m.digits;
             ++m.fractionDigits;
         }
     }
     if (m.digits == 0 && !m.inFraction)
-        return {0.0L, false};
+        fail(text);
 
     std::int64_t exponent;
     if (!readExponentAndEnd(p, end, exponent))
-        return {0.0L, false};
+        fail(text);
     const std::int64_t n = exponent - static_cast<std::int64_t>(m.fractionDigits);
 
     if (m.exact == 0) // zero times or over any factor
-        return {negative ? -0.0L : 0.0L, true};
+        return negative ? -0.0L : 0.0L;
     std::uint64_t scaled;
     int e;
     if (!exactScale(m.exact, n, scaled, e))
-        return fromOutOfLine(scaleRounded(m.exact, n, negative));
+        return scaleRounded(text, m.exact, n, negative);
     const long double v = scaled < kSmallInteger && e >= -27 && e <= 27 ? smallTimesPowerOfTwo(scaled, e)
                                                                         : fromParts(scaled, e);
-    return {negative ? -v : v, true};
+    return negative ? -v : v;
 }
 
 } // namespace
@@ -338,25 +341,7 @@ void SetDecimalSeparator(char separator) { g_separator = separator; }
 
 char DecimalSeparator() { return g_separator; }
 
-namespace {
-
-// Out of line, so that the success path carries none of the message code.
-[[noreturn, gnu::cold, gnu::noinline]] void fail(std::string_view text)
-{
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message += text;
-    message += "' is not a valid floating point value";
-    throw EConvertError(message);
-}
-
-} // namespace
-
 long double ScoreToNumber(std::string_view text)
 {
-    const ConvertResult result = convert(text, g_separator);
-    if (!result.ok)
-        fail(text);
-    return result.value;
+    return convert(text, g_separator);
 }
