@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include "app/Shell.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
@@ -28,21 +30,6 @@ namespace {
 // Drawing flags shared by the labels and the static texts: one line, the
 // ampersand marks the next character.
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
-
-QString stripMnemonics(const QString &text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            ++i;                       // "&x" shows x, "&&" shows "&"
-            if (i == text.size())
-                break;                 // a trailing "&" marks nothing
-        }
-        shown += text[i];
-    }
-    return shown;
-}
 
 // The width of a line as it is drawn: marks removed, line breaks as blanks.
 int lineWidth(const QFontMetrics &fm, QString shown)
@@ -176,7 +163,7 @@ TLabel::TLabel(QWidget *parent) : QWidget(parent)
 
 void TLabel::setText(const QString &text) { changeText(this, m_text, text); }
 
-QString TLabel::shownText() const { return stripMnemonics(m_text); }
+QString TLabel::shownText() const { return withoutMnemonics(m_text); }
 
 void TLabel::setColor(const QColor &color)
 {
@@ -334,7 +321,7 @@ void TBitBtn::paintEvent(QPaintEvent *)
     const QSize pictureSize = picture.size() / (dpr >= 1.5 ? 2 : 1);
     const QFontMetrics fm(font());
     const QString caption = text();
-    const int captionWidth = lineWidth(fm, stripMnemonics(caption));
+    const int captionWidth = lineWidth(fm, withoutMnemonics(caption));
     const int spacing = caption.isEmpty() || picture.isNull() ? 0 : 4;
     const int total = pictureSize.width() + spacing + captionWidth;
     const int shift = down ? 1 : 0;
@@ -442,7 +429,7 @@ TStaticText::TStaticText(QWidget *parent) : QWidget(parent)
 
 void TStaticText::setText(const QString &text) { changeText(this, m_text, text); }
 
-QString TStaticText::shownText() const { return stripMnemonics(m_text); }
+QString TStaticText::shownText() const { return withoutMnemonics(m_text); }
 
 void TStaticText::setSunken(bool sunken)
 {
