@@ -15,5 +15,6 @@ commands="$build/bench/command_bench"
 [ -x "$commands" ] || { echo "bench: $commands is not built (Google Benchmark missing?)" >&2; exit 1; }
 XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}" QT_QPA_PLATFORM=offscreen "$commands"
 
-# Start-up time and peak RSS against an empty Qt window.
+# Start-up time, peak RSS and instructions against the fair floor and an
+# empty Qt window, bare and with the accessibility bus.
 bash "$here/startup.sh" "$build"
