@@ -7,6 +7,31 @@ install(FILES ${PROJECT_SOURCE_DIR}/dist/vantrel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/test.vantrel.Vantrel.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The manual pages, English and Russian, go in compressed, as Debian policy
+# has them: gzip -9 without a name or a time stamp, so that two builds give
+# the same bytes.
+find_program(GZIP gzip REQUIRED)
+set(vantrel_gzipped)
+foreach(pair "man/vantrel.1=man/vantrel.1.gz" "man/vantrel.ru.1=man/ru/vantrel.1.gz")
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  set(to ${PROJECT_BINARY_DIR}/dist/${to})
+  get_filename_component(dir ${to} DIRECTORY)
+  add_custom_command(OUTPUT ${to}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/dist/${from} > ${to}
+    DEPENDS ${PROJECT_SOURCE_DIR}/dist/${from}
+    COMMENT "Compressing dist/${from}")
+  list(APPEND vantrel_gzipped ${to})
+endforeach()
+add_custom_target(vantrel_dist_files ALL DEPENDS ${vantrel_gzipped})
+
+install(FILES ${PROJECT_BINARY_DIR}/dist/man/vantrel.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/dist/man/ru/vantrel.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
+
 foreach(size 16 32 48 256)
   install(FILES ${PROJECT_SOURCE_DIR}/app/icons/vantrel-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

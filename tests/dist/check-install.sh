@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root under /usr, as the Debian package
 # does, and checks that a desktop finds everything: the program, the entry
-# that starts it, its icon at every size, and metainfo pointing at the entry.
+# that starts it, its icon at every size, and metainfo pointing at the entry;
+# and the manual pages in English and Russian.
 #   check-install.sh <build dir> <scratch root>
 set -euo pipefail
 build=$1
 root=$2
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 rm -rf "$root"
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 
@@ -45,6 +47,24 @@ if [ -n "$metainfo" ]; then
 else
   fail "no metainfo under usr/share/metainfo"
 fi
+
+# The manual pages: compressed without a name or time stamp (gzip -n), they
+# format without a warning from groff, their NAME line is what apropos and
+# whatis list, and they document the command-line options.
+for page in share/man/man1/vantrel.1.gz share/man/ru/man1/vantrel.1.gz; do
+  gz=$usr/$page
+  if [ ! -f "$gz" ]; then fail "no manual page usr/$page"; continue; fi
+  gzip -t "$gz" || { fail "usr/$page is not gzip data"; continue; }
+  file -b "$gz" | grep -q -e 'was "' -e 'last modified: [A-Z]' && fail "usr/$page keeps a file name or time stamp: $(file -b "$gz")"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "usr/$page formats with warnings: $warnings"
+  whatis=$(lexgrog "$gz" | sed -n 's/^[^:]*: "\(.*\)"$/\1/p')
+  [[ "$whatis" == "vantrel - "?* ]] || fail "usr/$page has no NAME line for whatis: $(lexgrog "$gz")"
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$gz" 2>/dev/null)
+  for option in -h --help -v --version "Vantrel $version"; do
+    grep -q -e "$option" <<<"$text" || fail "usr/$page does not mention $option"
+  done
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "installed tree:"; (cd "$root" && find . -type f | sort)
