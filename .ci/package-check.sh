@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with apt, starts the installed
-# /usr/bin/vantrel on its own X server, closes its window the way a close box
-# does (WM_DELETE_WINDOW), expects exit code 0, and removes the package again.
+# Builds the Debian package and checks it with lintian (no error, no
+# warning), installs it with apt, starts the installed /usr/bin/vantrel on its
+# own X server, closes its window the way a close box does (WM_DELETE_WINDOW),
+# expects exit code 0, and removes the package again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,6 +26,11 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+
+# Lintian's informational tags are shown too; errors and warnings fail.
+echo "lintian ${debs[0]}:"
+lintian --info --fail-on error,warning "${debs[0]}" || { echo "lintian found errors or warnings"; exit 1; }
+echo "lintian: no error, no warning"
 
 $sudo apt-get install -y -qq "./${debs[0]}"
 [ -x /usr/bin/vantrel ] || { echo "/usr/bin/vantrel is not installed"; exit 1; }

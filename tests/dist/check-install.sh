@@ -2,11 +2,13 @@
 # Installs the build into a scratch root under /usr, as the Debian package
 # does, and checks that a desktop finds everything: the program, the entry
 # that starts it, its icon at every size, and metainfo pointing at the entry;
-# and the manual pages in English and Russian.
+# and that a Debian system finds its documents: the manual pages in English
+# and Russian, the licence in Debian's format and the changelog.
 #   check-install.sh <build dir> <scratch root>
 set -euo pipefail
 build=$1
 root=$2
+source=$(cd "$(dirname "$0")/../.." && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 rm -rf "$root"
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
@@ -65,6 +67,31 @@ for page in share/man/man1/vantrel.1.gz share/man/ru/man1/vantrel.1.gz; do
     grep -q -e "$option" <<<"$text" || fail "usr/$page does not mention $option"
   done
 done
+
+# The licence: a machine-readable Debian copyright file whose MIT text is
+# the one in LICENSE, word for word.
+copyright=$usr/share/doc/vantrel/copyright
+if [ -f "$copyright" ]; then
+  head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+    fail "the copyright file is not in the machine-readable format"
+  grep -q '^License: MIT$' "$copyright" || fail "the copyright file names no MIT licence"
+  licence=$(sed -e 's/^ //' -e 's/^\.$//' "$copyright" | sed -n '/^Permission/,$p' | tr -s ' \n' ' ')
+  original=$(sed -n '/^Permission/,$p' "$source/LICENSE" | tr -s ' \n' ' ')
+  [ "$licence" = "$original" ] || fail "the licence text of the copyright file differs from LICENSE"
+  grep -q "^Copyright: 2026 The Vantrel developers$" "$copyright" || fail "the copyright file names another holder"
+else
+  fail "no usr/share/doc/vantrel/copyright"
+fi
+
+# The changelog of a native package, whose latest entry is this version.
+changelog=$usr/share/doc/vantrel/changelog.gz
+if [ -f "$changelog" ]; then
+  latest=$(gzip -dc "$changelog" | dpkg-parsechangelog -l- -S Version 2>&1) ||
+    fail "usr/share/doc/vantrel/changelog.gz does not parse: $latest"
+  [ "$latest" = "$version" ] || fail "the changelog's latest version is $latest, the build's $version"
+else
+  fail "no usr/share/doc/vantrel/changelog.gz"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "installed tree:"; (cd "$root" && find . -type f | sort)
