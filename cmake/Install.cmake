@@ -80,4 +80,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6gui6, qt6-qpa-plugins, libjpeg62-turbo, fonts-liberation2")
+# On a Wayland desktop Qt runs the program natively with its Wayland
+# plug-in, and through XWayland without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
