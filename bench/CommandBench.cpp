@@ -18,7 +18,7 @@
 // repeated runs (its "Time" column is the timed part; its "CPU" column also
 // counts the untimed preparation), then the medians once more.
 
-#include "app/Shell.h"
+#include "shell/Shell.h"
 #include "ui/Unit1.h"
 
 #include <benchmark/benchmark.h>

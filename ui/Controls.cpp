@@ -1,6 +1,6 @@
 #include "ui/Controls.h"
 
-#include "app/Shell.h"
+#include "shell/Mnemonics.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,8 @@
 #include "ui/Unit1.h"
 
-#include "app/Shell.h"
+#include "shell/CommandBoundary.h"
+#include "shell/EmptyTitle.h"
+#include "shell/MessageBoxes.h"
 #include "ui/Product.h"
 
 #include <QApplication>

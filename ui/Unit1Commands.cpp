@@ -2,7 +2,9 @@
 // runs through the shell's runCommand, so nothing it throws reaches Qt.
 #include "ui/Unit1.h"
 
-#include "app/Shell.h"
+#include "shell/CommandBoundary.h"
+#include "shell/Lifetime.h"
+#include "shell/MessageBoxes.h"
 #include "ui/Unit2.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
-#include "app/Shell.h"
+#include "shell/CommandBoundary.h"
+#include "shell/ScreenPlacement.h"
 #include "ui/JpegImage.h"
 #include "ui/Product.h"
 
@@ -49,14 +50,6 @@ QMargins expectedFrame(const QWidget *w)
 }
 
 } // namespace
-
-QPoint centredPlace(const QRect &screen, const QSize &outer)
-{
-    // Integer division rounds toward zero, also for a negative leftover.
-    const int left = std::max(0, (screen.width() - outer.width()) / 2);
-    const int top = std::max(0, (screen.height() - outer.height()) / 2);
-    return screen.topLeft() + QPoint(left, top);
-}
 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {

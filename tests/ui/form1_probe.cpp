@@ -2,7 +2,7 @@
 // controls: "n4" chooses the menu item Выход, "bitbtn7" presses the Выход
 // button. Prints "loop ended with N" if the event loop runs out, and "later
 // event" if an event queued after the command is still handled.
-#include "app/Shell.h"
+#include "shell/Shell.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 

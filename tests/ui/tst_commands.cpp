@@ -1,8 +1,8 @@
 // The main window's commands as a user gives them: typing, Enter, clicks on
 // the buttons and the menu, and the two shortcuts, in the main window and in
 // the about window; the ends of the program in a child process.
-#include "app/Shell.h"
-#include "tests/app/ModalAnswer.h"
+#include "shell/Shell.h"
+#include "tests/support/ModalAnswer.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 

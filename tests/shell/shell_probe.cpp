@@ -3,7 +3,7 @@
 // sigterm, sighup, close; info-box TEXT and error-box TEXT show the box over
 // the main window, print "dismissed" once it is gone and end the loop;
 // separator prints the decimal separator read from the environment's locale.
-#include "app/Shell.h"
+#include "shell/Shell.h"
 #include "core/Score.h"
 
 #include <QApplication>

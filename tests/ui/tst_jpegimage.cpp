@@ -229,4 +229,4 @@ void JpegImageTest::noDataGivesNull()
 }
 
 QTEST_GUILESS_MAIN(JpegImageTest)
-#include "jpeg_image_test.moc"
+#include "tst_jpegimage.moc"

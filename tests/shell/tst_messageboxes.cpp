@@ -1,8 +1,8 @@
 // The information box, the error box and the command boundary, driven as a
 // user would drive them: each box is answered from a timer.
-#include "app/Shell.h"
+#include "shell/Shell.h"
 #include "core/Score.h"
-#include "tests/app/ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -124,6 +124,8 @@ private slots:
     void errorBox();
     void commandBoundary_data();
     void commandBoundary();
+    void centredPlace_data();
+    void centredPlace();
 };
 
 void ShellBoxes::infoBoxMeasures_data()
@@ -388,5 +390,32 @@ void ShellBoxes::commandBoundary()
     if (answer.answered()) QVERIFY2(showRanBeforeBox, "the window should show the partial result under the box");
 }
 
+void ShellBoxes::centredPlace_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("even leftover") << QRect(0, 0, 1024, 768) << QSize(556, 324) << QPoint(234, 222);
+    QTest::newRow("odd leftover rounds down") << QRect(0, 0, 1025, 769) << QSize(556, 324)
+                                              << QPoint(234, 222);
+    QTest::newRow("exact fit") << QRect(0, 0, 556, 324) << QSize(556, 324) << QPoint(0, 0);
+    QTest::newRow("taller than the screen") << QRect(0, 0, 800, 301) << QSize(556, 324)
+                                            << QPoint(122, 0);
+    QTest::newRow("wider than the screen by one") << QRect(0, 0, 555, 400) << QSize(556, 324)
+                                                  << QPoint(0, 38);
+    QTest::newRow("second monitor") << QRect(1920, 0, 1280, 1024) << QSize(556, 324)
+                                    << QPoint(1920 + 362, 350);
+    QTest::newRow("monitor left of the primary") << QRect(-1281, -100, 1281, 1024)
+                                                 << QSize(556, 324) << QPoint(-1281 + 362, -100 + 350);
+}
+
+void ShellBoxes::centredPlace()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QSize, outer);
+    QFETCH(QPoint, place);
+    QCOMPARE(::centredPlace(screen, outer), place);
+}
+
 QTEST_MAIN(ShellBoxes)
-#include "test_shell_boxes.moc"
+#include "tst_messageboxes.moc"

@@ -1,9 +1,9 @@
 // Start-up and the ends of the program: the decimal separator, the start-up
 // failure box, the display check, closing and minimising the main window, and
 // the ends that take the whole process (run in a small probe program).
-#include "app/Shell.h"
+#include "shell/Shell.h"
 #include "core/Score.h"
-#include "tests/app/ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -255,4 +255,4 @@ private slots:
 };
 
 QTEST_MAIN(ShellLifecycle)
-#include "test_shell_lifecycle.moc"
+#include "tst_lifetime.moc"
