@@ -16,7 +16,8 @@
 int main(int argc, char *argv[])
 {
     // Qt aborts without a display; say why and end with 1 instead.
-    if (!checkDisplay()) return 1;
+    if (!checkDisplay())
+        return 1;
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);
     exitCleanlyOnPlatformFailure(false);

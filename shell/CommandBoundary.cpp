@@ -17,17 +17,20 @@ QString describeFailure(std::exception_ptr failure, QString *kind)
 {
     auto demangle = [](const char *name) {
         int status = 0;
-        std::unique_ptr<char, void (*)(void *)> d(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+        std::unique_ptr<char, void (*)(void *)> d(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                  std::free);
         return QString::fromUtf8(status == 0 && d ? d.get() : name);
     };
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception &e) {
-        if (kind) *kind = demangle(typeid(e).name());
+        if (kind)
+            *kind = demangle(typeid(e).name());
         return QString::fromUtf8(e.what());
     } catch (...) {
         const std::type_info *t = abi::__cxa_current_exception_type();
-        if (kind) *kind = t ? demangle(t->name()) : QStringLiteral("unknown");
+        if (kind)
+            *kind = t ? demangle(t->name()) : QStringLiteral("unknown");
         return QStringLiteral("Неизвестная ошибка");
     }
 }
@@ -38,17 +41,23 @@ void runCommand(const std::function<void()> &command, const std::function<void()
     try {
         command();
     } catch (...) {
-        try { failure = describeFailure(std::current_exception()); } catch (...) {}
+        try {
+            failure = describeFailure(std::current_exception());
+        } catch (...) {}
     }
     if (show) {
         try {
             show();
         } catch (...) {
-            try { if (!failure) failure = describeFailure(std::current_exception()); } catch (...) {}
+            try {
+                if (!failure)
+                    failure = describeFailure(std::current_exception());
+            } catch (...) {}
         }
     }
     if (failure) {
-        try { ShowError(*failure); } catch (...) {}
+        try {
+            ShowError(*failure);
+        } catch (...) {}
     }
 }
-

@@ -8,7 +8,8 @@
 char decimalSeparatorFor(const QLocale &locale)
 {
     const QString point = locale.decimalPoint();
-    if (point.size() == 1 && point[0].unicode() < 0x80) return char(point[0].unicode());
+    if (point.size() == 1 && point[0].unicode() < 0x80)
+        return char(point[0].unicode());
     return '.';
 }
 

@@ -33,13 +33,18 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
-        if (watched != m_window) return false;
+        if (watched != m_window)
+            return false;
         if (e->type() == QEvent::Close) {
             // The window may still refuse; look once its close has run, and
             // let the events already queued go first.
-            QMetaObject::invokeMethod(this, [this] {
-                if (m_window && !m_window->isVisible()) QCoreApplication::exit(0);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_window && !m_window->isVisible())
+                        QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
         } else if (e->type() == QEvent::WindowStateChange) {
             followMinimised();
         }
@@ -53,14 +58,16 @@ private:
     {
         if (m_window->isMinimized()) {
             for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (w == m_window || !w->isVisible() || w->windowModality() != Qt::NonModal) continue;
+                if (w == m_window || !w->isVisible() || w->windowModality() != Qt::NonModal)
+                    continue;
                 m_hidden << w;
                 w->hide();
             }
         } else {
             const auto hidden = std::exchange(m_hidden, {});
             for (const QPointer<QWidget> &w : hidden)
-                if (w) w->show();
+                if (w)
+                    w->show();
         }
     }
 
@@ -95,8 +102,10 @@ QtMessageHandler g_previousHandler = nullptr;
 
 void fatalToExitCode(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (g_previousHandler) g_previousHandler(type, context, message);
-    else std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
     if (type == QtFatalMsg) {
         std::fputs("vantrel: cannot start: the display could not be opened\n", stderr);
         std::fflush(stderr);
@@ -104,12 +113,13 @@ void fatalToExitCode(QtMsgType type, const QMessageLogContext &context, const QS
     }
 }
 
-} // namespace
+}  // namespace
 
 void setMainWindow(QWidget *window)
 {
     g_mainWindow = window;
-    if (!window) return;
+    if (!window)
+        return;
     // Only the main window's closing ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
     window->installEventFilter(new MainWindowWatcher(window));
@@ -119,7 +129,8 @@ QWidget *mainWindow() { return g_mainWindow.data(); }
 
 void CloseMainWindow()
 {
-    if (g_mainWindow) g_mainWindow->close();
+    if (g_mainWindow)
+        g_mainWindow->close();
 }
 
 void ExitNow()
@@ -133,19 +144,22 @@ void ExitNow()
 void installShellServices()
 {
     static bool installed = false;
-    if (installed) return;
+    if (installed)
+        return;
     installed = true;
 
     QCoreApplication *app = QCoreApplication::instance();
     app->installEventFilter(new LocaleWatcher(app));
 
     // Logging off or shutting down: agree without asking and go at once.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, app, [](QSessionManager &) { ExitNow(); },
-                     Qt::DirectConnection);
+    QObject::connect(
+        qApp, &QGuiApplication::commitDataRequest, app, [](QSessionManager &) { ExitNow(); },
+        Qt::DirectConnection);
 
     // The same for SIGTERM and SIGHUP; the handler only writes a byte, the
     // event loop does the rest.
-    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
     auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, app);
     QObject::connect(notifier, &QSocketNotifier::activated, app, [] { ExitNow(); });
     struct sigaction action {};
@@ -159,7 +173,8 @@ void installShellServices()
 void showMainWindow(QWidget *window)
 {
     window->show();
-    if (!window->isMinimized()) window->activateWindow();
+    if (!window->isMinimized())
+        window->activateWindow();
 }
 
 bool checkDisplay()
@@ -169,21 +184,28 @@ bool checkDisplay()
     bool mayUseWayland = platforms.isEmpty();
     for (const QString &entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = entry.section(QLatin1Char(':'), 0, 0);
-        if (name.startsWith(QLatin1String("wayland"))) mayUseWayland = true;
-        else if (name != QLatin1String("xcb")) needsDisplay = false;   // offscreen, vnc, eglfs...
+        if (name.startsWith(QLatin1String("wayland")))
+            mayUseWayland = true;
+        else if (name != QLatin1String("xcb"))
+            needsDisplay = false;  // offscreen, vnc, eglfs...
     }
-    if (!needsDisplay) return true;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return true;
+    if (!needsDisplay)
+        return true;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (mayUseWayland && !runtime.isEmpty() && QFileInfo::exists(runtime + QLatin1String("/wayland-0"))) return true;
+    if (mayUseWayland && !runtime.isEmpty() && QFileInfo::exists(runtime + QLatin1String("/wayland-0")))
+        return true;
     std::fputs("vantrel: cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
     return false;
 }
 
 void exitCleanlyOnPlatformFailure(bool on)
 {
-    if (on) g_previousHandler = qInstallMessageHandler(fatalToExitCode);
-    else qInstallMessageHandler(g_previousHandler);
+    if (on)
+        g_previousHandler = qInstallMessageHandler(fatalToExitCode);
+    else
+        qInstallMessageHandler(g_previousHandler);
 }
 
 QString startupFailureText(std::exception_ptr failure, const QString &step)

@@ -88,8 +88,9 @@ private:
 class InfoBox : public QDialog {
 public:
     InfoBox(QWidget *owner, const QFont &font, const QString &shown, const InfoBoxGeometry &g)
-        : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+        : QDialog(owner,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                      | Qt::MSWindowsFixedSizeDialogHint)
     {
         setObjectName("InfoBox");
         setWindowTitle(kTitle);
@@ -171,11 +172,12 @@ void runModal(Box &box, const QPointer<QWidget> &previous)
 
 QWidget *boxOwner()
 {
-    if (QWidget *active = QApplication::activeWindow()) return active;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
     return mainWindow();
 }
 
-} // namespace
+}  // namespace
 
 InfoBoxGeometry infoBoxGeometry(const QFontMetrics &fm, const QString &text, const QRect &screen)
 {
@@ -184,7 +186,8 @@ InfoBoxGeometry infoBoxGeometry(const QFontMetrics &fm, const QString &text, con
     g.v = fm.height();
     g.lines = wrapAtBlanks(fm, text, screen.width() / 2);
     int textWidth = 0;
-    for (const QString &line : g.lines) textWidth = std::max(textWidth, drawnLineWidth(fm, line));
+    for (const QString &line : g.lines)
+        textWidth = std::max(textWidth, drawnLineWidth(fm, line));
     const int textHeight = int(g.lines.size()) * g.v;
     const int buttonWidth = std::max(scaled(g.u, 25, 2), fm.horizontalAdvance(QStringLiteral("OK")) + 8);
     const int buttonHeight = scaled(g.v, 7, 4);
@@ -192,7 +195,8 @@ InfoBoxGeometry infoBoxGeometry(const QFontMetrics &fm, const QString &text, con
     const int clientWidth = std::max(textWidth, buttonWidth) + 4 * g.u;
     const int clientHeight = textHeight + gap + buttonHeight + 2 * g.v;
     g.text = QRect(2 * g.u, g.v, textWidth, textHeight);
-    g.button = QRect(scaled(clientWidth - buttonWidth, 1, 2), g.v + textHeight + gap, buttonWidth, buttonHeight);
+    g.button =
+        QRect(scaled(clientWidth - buttonWidth, 1, 2), g.v + textHeight + gap, buttonWidth, buttonHeight);
     g.screen = screen;
     g.box = QRect(centredPlace(screen, QSize(clientWidth, clientHeight)), QSize(clientWidth, clientHeight));
     return g;
@@ -222,4 +226,3 @@ void ShowError(const QString &message)
     ErrorBox box(boxOwner(), errorBoxText(message));
     runModal(box, previous);
 }
-

@@ -20,13 +20,13 @@ QString errorBoxText(const QString &message);
 
 // Where everything of the information box goes, in pixels.
 struct InfoBoxGeometry {
-    int u = 0;              // average letter width of the font
-    int v = 0;              // line height of the font
-    QStringList lines;      // the text as wrapped, markers still in
-    QRect text;             // in the client area
-    QRect button;           // in the client area
-    QRect box;              // the client area, centred on the screen while
-                            // the frame is unknown
+    int u = 0;  // average letter width of the font
+    int v = 0;  // line height of the font
+    QStringList lines;  // the text as wrapped, markers still in
+    QRect text;  // in the client area
+    QRect button;  // in the client area
+    QRect box;  // the client area, centred on the screen while
+        // the frame is unknown
     QRect screen;
 };
 

@@ -16,6 +16,7 @@ QPoint centredPlace(const QRect &screen, const QSize &outer)
 
 QScreen *screenOf(QWidget *window)
 {
-    if (window && window->screen()) return window->screen();
+    if (window && window->screen())
+        return window->screen();
     return QGuiApplication::primaryScreen();
 }

@@ -11,7 +11,8 @@ namespace {
 class DeferredStyleIcon : public QIconEngine {
 public:
     DeferredStyleIcon(const QStyle *style, QStyle::StandardPixmap which, const QWidget *widget)
-        : m_style(style), m_which(which), m_widget(widget) {}
+        : m_style(style), m_which(which), m_widget(widget)
+    {}
 
     void paint(QPainter *p, const QRect &r, QIcon::Mode mode, QIcon::State state) override
     {
@@ -49,9 +50,10 @@ private:
     bool m_loaded = false;
 };
 
-} // namespace
+}  // namespace
 
-QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const
+QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption *option,
+                                 const QWidget *widget) const
 {
     if (which == SP_ToolBarHorizontalExtensionButton && !option)
         return QIcon(new DeferredStyleIcon(baseStyle(), which, widget));

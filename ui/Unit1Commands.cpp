@@ -16,7 +16,7 @@ namespace {
 
 const char *const kHelpText = "В Бета Версии Помощи нет. А она и не нужена! :)";
 
-} // namespace
+}  // namespace
 
 void TForm1::createMenu()
 {
@@ -67,13 +67,15 @@ void TForm1::createMenu()
 
 void TForm1::N2Click()
 {
-    runCommand([this] {
-        copyFieldsToSlots();
-        Bracket.NewTournament();
-    }, [this] {
-        showInputSlots();
-        showSlots();
-    });
+    runCommand(
+        [this] {
+            copyFieldsToSlots();
+            Bracket.NewTournament();
+        },
+        [this] {
+            showInputSlots();
+            showSlots();
+        });
 }
 
 void TForm1::N4Click()

@@ -30,7 +30,8 @@ private:
     void poll()
     {
         QWidget *box = QApplication::activeModalWidget();
-        if (!box) return;
+        if (!box)
+            return;
         if (!m_answered) {
             m_answered = true;
             m_box = box;
@@ -39,7 +40,8 @@ private:
         }
         if (box == m_box && ++m_ticksAfter > 300) {
             m_forced = true;
-            if (auto *d = qobject_cast<QDialog *>(box)) d->done(QDialog::Rejected);
+            if (auto *d = qobject_cast<QDialog *>(box))
+                d->done(QDialog::Rejected);
             m_poll.stop();
         }
     }
@@ -64,7 +66,8 @@ struct MessageBoxSeen {
 inline MessageBoxSeen lookAt(const QMessageBox &box)
 {
     MessageBoxSeen seen{box.windowTitle(), box.text(), box.icon(), {}, box.frameGeometry()};
-    for (QAbstractButton *b : box.buttons()) seen.buttons << box.standardButton(b);
+    for (QAbstractButton *b : box.buttons())
+        seen.buttons << box.standardButton(b);
     return seen;
 }
 

@@ -23,11 +23,22 @@ int main(int argc, char *argv[])
     showMainWindow(Form1);
     AboutBox->show();
 
-    QMetaObject::invokeMethod(&app, [&] {
-        if (mode == "n4") Form1->N4->trigger();
-        else if (mode == "bitbtn7") Form1->BitBtn7->click();
-    }, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(&app, [] { std::puts("later event"); std::fflush(stdout); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &app,
+        [&] {
+            if (mode == "n4")
+                Form1->N4->trigger();
+            else if (mode == "bitbtn7")
+                Form1->BitBtn7->click();
+        },
+        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &app,
+        [] {
+            std::puts("later event");
+            std::fflush(stdout);
+        },
+        Qt::QueuedConnection);
 
     const int code = QApplication::exec();
     std::printf("loop ended with %d\n", code);

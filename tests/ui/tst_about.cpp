@@ -79,7 +79,7 @@ bool allHidden()
     return true;
 }
 
-} // namespace
+}  // namespace
 
 class TestAboutBox : public QObject {
     Q_OBJECT
@@ -126,13 +126,13 @@ void TestAboutBox::controls_data()
     // The size of a control of fixed size; a label or static text takes
     // the size of its text in the window's font instead.
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("text");     // empty: one of our own lines
+    QTest::addColumn<QString>("text");  // empty: one of our own lines
     QTest::addColumn<bool>("sunken");
 
     const QString window = "AboutBox";
     const QString web = QString::fromLatin1(kProductWebAddress);
-    auto row = [&](const char *name, const char *kind, const QString &parent, QPoint place,
-                   QSize size, const QString &text, bool sunken = false) {
+    auto row = [&](const char *name, const char *kind, const QString &parent, QPoint place, QSize size,
+                   const QString &text, bool sunken = false) {
         QTest::newRow(name) << QString(kind) << parent << place << size << text << sunken;
     };
     row("Label1", "TLabel", window, {328, 160}, {}, {});
@@ -140,16 +140,13 @@ void TestAboutBox::controls_data()
     row("Image1", "TImage", "Panel1", {0, 0}, {321, 241}, {});
     row("BitBtn1", "TBitBtn", "Panel1", {96, 280}, {129, 25}, "OK");
     row("StaticText1", "TStaticText", window, {368, 8}, {}, "Vantrel 1.0 beta", true);
-    row("StaticText2", "TStaticText", window, {328, 32}, {},
-        "Генератор турниров для всех видов игр. ");
-    row("StaticText3", "TStaticText", window, {328, 48}, {},
-        "Программа распространяется бесплатно.");
+    row("StaticText2", "TStaticText", window, {328, 32}, {}, "Генератор турниров для всех видов игр. ");
+    row("StaticText3", "TStaticText", window, {328, 48}, {}, "Программа распространяется бесплатно.");
     row("StaticText4", "TStaticText", window, {48, 248}, {}, "Последние обновления на " + web);
     row("StaticText5", "TStaticText", window, {328, 72}, {}, {});
     row("StaticText6", "TStaticText", window, {328, 88}, {}, {});
     row("StaticText7", "TStaticText", window, {328, 104}, {}, {});
-    row("StaticText8", "TStaticText", window, {328, 136}, {},
-        "Спасибо всем кто мне помогал, а именно:");
+    row("StaticText8", "TStaticText", window, {328, 136}, {}, "Спасибо всем кто мне помогал, а именно:");
     row("StaticText9", "TStaticText", window, {328, 176}, {}, {});
     row("StaticText10", "TStaticText", window, {328, 192}, {}, {});
     row("StaticText11", "TStaticText", window, {328, 208}, {}, {});
@@ -183,7 +180,7 @@ void TestAboutBox::controls()
         if (!text.isEmpty())
             QCOMPARE(st->text(), text);
         QVERIFY(!st->text().isEmpty());
-        QCOMPARE(st->shownText(), st->text());   // no mnemonic marks in any line
+        QCOMPARE(st->shownText(), st->text());  // no mnemonic marks in any line
         QCOMPARE(c->size(), QSize(fm.horizontalAdvance(st->text()) + 4, fm.height() + 4));
         QCOMPARE(st->isSunken(), sunken);
     } else {
@@ -227,8 +224,9 @@ void TestAboutBox::frameColourAndFont()
     const Qt::WindowFlags flags = box.windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
-    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                       | Qt::WindowContextHelpButtonHint)));
+    QVERIFY(
+        !(flags
+          & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
     QCOMPARE(box.minimumSize(), QSize(552, 320));
     QCOMPARE(box.maximumSize(), QSize(552, 320));
     QVERIFY(!box.isModal());
@@ -246,8 +244,8 @@ void TestAboutBox::frameColourAndFont()
     const QColor face = QApplication::palette().color(QPalette::Button);
     const QImage shot = box.grab().toImage();
     QCOMPARE(shot.size(), QSize(552, 320));
-    QCOMPARE(rgbAt(shot, 540, 300), face.rgb());   // the window's own client area
-    QCOMPARE(rgbAt(shot, 200, 270), face.rgb());   // the panel below the update line
+    QCOMPARE(rgbAt(shot, 540, 300), face.rgb());  // the window's own client area
+    QCOMPARE(rgbAt(shot, 200, 270), face.rgb());  // the panel below the update line
     QCOMPARE(box.Panel1->color(), face);
     box.CloseAboutWindow();
 }
@@ -318,7 +316,7 @@ void TestAboutBox::corruptPictureLeavesBarePanel()
 void TestAboutBox::firstShowingCentredOnActiveWindowsScreen_data()
 {
     QTest::addColumn<int>("screen");
-    QTest::addColumn<QPoint>("place");   // of the frame's top-left corner
+    QTest::addColumn<QPoint>("place");  // of the frame's top-left corner
     // The outer size is 556 × 324 with the test platform's 2-pixel frame.
     QTest::newRow("primary, odd leftover") << 0 << QPoint(234, 222);
     QTest::newRow("second, lower than the window") << 1 << QPoint(1025 + 22, 0);
@@ -436,7 +434,7 @@ void TestAboutBox::closingAndKeys()
         QTest::mouseClick(box->BitBtn1, Qt::LeftButton);
         break;
     case Act::CloseBox:
-        box->windowHandle()->close();   // what the window manager's close request does
+        box->windowHandle()->close();  // what the window manager's close request does
         break;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -20,7 +20,7 @@ void TestForm1HiDpi::scalesWholeWindow()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.devicePixelRatio(), 2.0);
-    QCOMPARE(form.centralWidget()->size(), QSize(793, 577));   // logical pixels
+    QCOMPARE(form.centralWidget()->size(), QSize(793, 577));  // logical pixels
     const QImage shot = form.centralWidget()->grab().toImage();
     QCOMPARE(shot.size(), QSize(2 * 793, 2 * 577));
     // The X11 limit is in device pixels, so the logical cap halves.
