@@ -3,6 +3,7 @@
 #include "shell/Shell.h"
 #include "core/Score.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/WindowTest.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -116,10 +117,9 @@ QRect differenceFromPlain(const QImage &picture, const QString &plain, const QCo
 
 }  // namespace
 
-class ShellBoxes : public QObject {
+class ShellBoxes : public WindowTest {
     Q_OBJECT
 private slots:
-    void cleanup() { verifyNothingLeftOpen(); }
 
     void infoBoxMeasures_data();
     void infoBoxMeasures();

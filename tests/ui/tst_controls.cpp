@@ -1,5 +1,6 @@
 // The widget kinds on their own, each in a small fixture window.
-#include "tests/ui/FindPicture.h"
+#include "tests/support/FindPicture.h"
+#include "tests/support/WindowTest.h"
 #include "ui/Controls.h"
 
 #include <QAccessible>
@@ -32,15 +33,12 @@ bool showActive(QWidget *w)
     return QTest::qWaitForWindowActive(w);
 }
 
-QRgb rgbAt(const QImage &img, int x, int y) { return img.pixel(x, y) | 0xff000000u; }
-
 }  // namespace
 
-class TestControls : public QObject {
+class TestControls : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { installFontSubstitutes(); }
-    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty() || allHidden()); }
 
     void labelSizesItselfToItsText_data();
     void labelSizesItselfToItsText();
@@ -62,15 +60,6 @@ private slots:
     void panelEdgeAndNoFocus();
     void staticTextSize();
     void imageAtOwnSizeFromTopLeft();
-
-private:
-    static bool allHidden()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                return false;
-        return true;
-    }
 };
 
 void TestControls::labelSizesItselfToItsText_data()
