@@ -30,7 +30,7 @@ public:
     // convert; pairings decided before it keep their new winners.
     void DecideRoundOne();
     void DecideRoundTwo();
-    std::string DecideFinal();   // returns the congratulation
+    std::string DecideFinal();  // returns the congratulation
     void ApplyTournamentName();
     void ApplyEntryFee();
     void NewTournament();

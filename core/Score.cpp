@@ -70,13 +70,12 @@ long double fromParts(std::uint64_t q, int e) noexcept
 constexpr std::uint64_t kSmallInteger = std::uint64_t{1} << 24;
 
 constexpr float kPowerOfTwo[55] = {
-    0x1p-27f, 0x1p-26f, 0x1p-25f, 0x1p-24f, 0x1p-23f, 0x1p-22f, 0x1p-21f, 0x1p-20f, 0x1p-19f,
-    0x1p-18f, 0x1p-17f, 0x1p-16f, 0x1p-15f, 0x1p-14f, 0x1p-13f, 0x1p-12f, 0x1p-11f, 0x1p-10f,
-    0x1p-9f,  0x1p-8f,  0x1p-7f,  0x1p-6f,  0x1p-5f,  0x1p-4f,  0x1p-3f,  0x1p-2f,  0x1p-1f,
-    0x1p+0f,  0x1p+1f,  0x1p+2f,  0x1p+3f,  0x1p+4f,  0x1p+5f,  0x1p+6f,  0x1p+7f,  0x1p+8f,
-    0x1p+9f,  0x1p+10f, 0x1p+11f, 0x1p+12f, 0x1p+13f, 0x1p+14f, 0x1p+15f, 0x1p+16f, 0x1p+17f,
-    0x1p+18f, 0x1p+19f, 0x1p+20f, 0x1p+21f, 0x1p+22f, 0x1p+23f, 0x1p+24f, 0x1p+25f, 0x1p+26f,
-    0x1p+27f,
+    0x1p-27f, 0x1p-26f, 0x1p-25f, 0x1p-24f, 0x1p-23f, 0x1p-22f, 0x1p-21f, 0x1p-20f, 0x1p-19f, 0x1p-18f,
+    0x1p-17f, 0x1p-16f, 0x1p-15f, 0x1p-14f, 0x1p-13f, 0x1p-12f, 0x1p-11f, 0x1p-10f, 0x1p-9f,  0x1p-8f,
+    0x1p-7f,  0x1p-6f,  0x1p-5f,  0x1p-4f,  0x1p-3f,  0x1p-2f,  0x1p-1f,  0x1p+0f,  0x1p+1f,  0x1p+2f,
+    0x1p+3f,  0x1p+4f,  0x1p+5f,  0x1p+6f,  0x1p+7f,  0x1p+8f,  0x1p+9f,  0x1p+10f, 0x1p+11f, 0x1p+12f,
+    0x1p+13f, 0x1p+14f, 0x1p+15f, 0x1p+16f, 0x1p+17f, 0x1p+18f, 0x1p+19f, 0x1p+20f, 0x1p+21f, 0x1p+22f,
+    0x1p+23f, 0x1p+24f, 0x1p+25f, 0x1p+26f, 0x1p+27f,
 };
 
 // Most scores are small integers: a load from this table is much quicker
@@ -91,8 +90,8 @@ constexpr auto kSmallValues = [] {
 long double smallTimesPowerOfTwo(std::uint64_t q, int e) noexcept
 {
     const long double integer = q < kSmallValues.size()
-                                    ? static_cast<long double>(kSmallValues[q])
-                                    : static_cast<long double>(static_cast<std::int32_t>(q));
+        ? static_cast<long double>(kSmallValues[q])
+        : static_cast<long double>(static_cast<std::int32_t>(q));
     return e == 0 ? integer : integer * kPowerOfTwo[e + 27];
 }
 
@@ -110,7 +109,7 @@ constexpr FiveTables kFive = [] {
     std::uint64_t p = 1;
     for (int m = 0; m < 28; ++m) {
         t.power[m] = p;
-        std::uint64_t x = p; // Newton's iteration doubles the correct low bits
+        std::uint64_t x = p;  // Newton's iteration doubles the correct low bits
         for (int i = 0; i < 6; ++i)
             x *= 2 - p * x;
         t.inverse[m] = x;
@@ -174,16 +173,17 @@ private:
 
 // What the integer pass has read of the mantissa so far.
 struct Mantissa {
-    std::uint64_t exact = 0;   // the first kExactDigits digits
-    std::size_t digits = 0;    // before and after the separator
+    std::uint64_t exact = 0;  // the first kExactDigits digits
+    std::size_t digits = 0;  // before and after the separator
     std::size_t fractionDigits = 0;
-    bool inFraction = false;   // the separator has been read
+    bool inFraction = false;  // the separator has been read
 };
 
 // Reads the optional exponent and the trailing spaces; false unless the text
 // ends there. The exponent is read while it is below 500, so it is at most
 // 4999, and a digit left over is an invalid character.
-[[gnu::always_inline]] inline bool readExponentAndEnd(const char *p, const char *end, std::int64_t &exponent) noexcept
+[[gnu::always_inline]] inline bool readExponentAndEnd(const char *p, const char *end,
+                                                      std::int64_t &exponent) noexcept
 {
     exponent = 0;
     if (p != end && (*p == 'e' || *p == 'E')) {
@@ -233,7 +233,7 @@ long double scaleSteps(long double v, std::int64_t n) noexcept
 
 // At most 19 digits, exact so far, but the scale rounds.
 [[gnu::noinline]] long double scaleRounded(std::string_view text, std::uint64_t exact, std::int64_t n,
-                                             bool negative)
+                                           bool negative)
 {
     FpuScope fpu;
     long double v = fromParts(exact, 0);
@@ -248,7 +248,7 @@ long double scaleSteps(long double v, std::int64_t n) noexcept
 // The rest of the pass from the twentieth mantissa digit on, where every
 // accumulation step may round.
 [[gnu::noinline]] long double convertLong(std::string_view text, const char *p, char separator, Mantissa m,
-                                            bool negative)
+                                          bool negative)
 {
     const char *const end = text.data() + text.size();
     FpuScope fpu;
@@ -303,7 +303,8 @@ long double scaleSteps(long double v, std::int64_t n) noexcept
     }
     // A plain integer, the most common score: its value is the accumulator.
     if (p == end && m.digits != 0) {
-        const long double v = m.exact < kSmallInteger ? smallTimesPowerOfTwo(m.exact, 0) : fromParts(m.exact, 0);
+        const long double v =
+            m.exact < kSmallInteger ? smallTimesPowerOfTwo(m.exact, 0) : fromParts(m.exact, 0);
         return negative ? -v : v;
     }
     if (p != end && *p == separator) {
@@ -324,7 +325,7 @@ long double scaleSteps(long double v, std::int64_t n) noexcept
         fail(text);
     const std::int64_t n = exponent - static_cast<std::int64_t>(m.fractionDigits);
 
-    if (m.exact == 0) // zero times or over any factor
+    if (m.exact == 0)  // zero times or over any factor
         return negative ? -0.0L : 0.0L;
     std::uint64_t scaled;
     int e;
@@ -335,13 +336,10 @@ long double scaleSteps(long double v, std::int64_t n) noexcept
     return negative ? -v : v;
 }
 
-} // namespace
+}  // namespace
 
 void SetDecimalSeparator(char separator) { g_separator = separator; }
 
 char DecimalSeparator() { return g_separator; }
 
-long double ScoreToNumber(std::string_view text)
-{
-    return convert(text, g_separator);
-}
+long double ScoreToNumber(std::string_view text) { return convert(text, g_separator); }

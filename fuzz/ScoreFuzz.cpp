@@ -27,7 +27,7 @@ void setControlWord(std::uint16_t cw) { asm volatile("fldcw %0" ::"m"(cw) : "mem
     std::abort();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // All exceptions stay masked; rounding from bits 1-2, precision from bits 3-4.
     const std::uint16_t normal = controlWord();
-    const std::uint16_t caller = static_cast<std::uint16_t>(
-        (normal & ~0x0F00u) | ((mode >> 1) & 3u) << 10 | ((mode >> 3) & 3u) << 8);
+    const std::uint16_t caller =
+        static_cast<std::uint16_t>((normal & ~0x0F00u) | ((mode >> 1) & 3u) << 10 | ((mode >> 3) & 3u) << 8);
 
     SetDecimalSeparator(separator);
     bool accepted = false;

@@ -1,6 +1,6 @@
 #include "ui/Controls.h"
 
-#include "app/Shell.h"
+#include "shell/Mnemonics.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -85,8 +85,8 @@ public:
 
 QAccessibleInterface *shownTextFactory(const QString &className, QObject *object)
 {
-    if ((className == QLatin1String("TLabel") || className == QLatin1String("TStaticText"))
-        && object && object->isWidgetType())
+    if ((className == QLatin1String("TLabel") || className == QLatin1String("TStaticText")) && object
+        && object->isWidgetType())
         return new ShownTextAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
@@ -126,7 +126,7 @@ void drawTextLine(QPainter &p, const QWidget *w, const QRect &r, const QColor &c
     p.drawText(r, kTextFlags, text);
 }
 
-} // namespace
+}  // namespace
 
 QFont controlFont(const QString &family, int pixelSize, bool bold, QFont::StyleHint hint)
 {
@@ -202,7 +202,7 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(21);
     resize(121, 21);
-    setMaxLength(std::numeric_limits<int>::max());   // any length, not Qt's 32767
+    setMaxLength(std::numeric_limits<int>::max());  // any length, not Qt's 32767
 }
 
 void TEdit::focusInEvent(QFocusEvent *event)
@@ -330,7 +330,7 @@ void TBitBtn::paintEvent(QPaintEvent *)
         picture.setDevicePixelRatio(dpr >= 1.5 ? 2 : 1);
         const int y = (height() - pictureSize.height()) / 2 + shift;
         if (!isEnabled())
-            p.setOpacity(0.4);          // greyed; no button here is ever disabled
+            p.setOpacity(0.4);  // greyed; no button here is ever disabled
         p.drawImage(QPoint(x, y), picture);
         p.setOpacity(1);
         x += pictureSize.width() + spacing;
@@ -362,7 +362,7 @@ void TBitBtn::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        event->ignore();               // the window presses its first active button
+        event->ignore();  // the window presses its first active button
         return;
     case Qt::Key_Left:
     case Qt::Key_Up:
@@ -380,8 +380,8 @@ void TBitBtn::keyPressEvent(QKeyEvent *event)
             w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
             if (!w || w == this)
                 break;
-            if (w->parentWidget() == parentWidget() && (w->focusPolicy() & Qt::TabFocus)
-                && w->isEnabled() && !w->isHidden()) {
+            if (w->parentWidget() == parentWidget() && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+                && !w->isHidden()) {
                 w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
                 break;
             }
@@ -464,10 +464,7 @@ void TStaticText::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------- TImage
 
-TImage::TImage(QWidget *parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+TImage::TImage(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void TImage::setImage(const QImage &image)
 {

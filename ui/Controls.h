@@ -14,8 +14,7 @@
 // Font of a control asked for by its face name; `hint` picks a face of the
 // same kind where the named one is missing. Sizes are character heights in
 // pixels (the em size), not point sizes.
-QFont controlFont(const QString &family, int pixelSize, bool bold,
-                  QFont::StyleHint hint = QFont::AnyStyle);
+QFont controlFont(const QString &family, int pixelSize, bool bold, QFont::StyleHint hint = QFont::AnyStyle);
 
 // Makes the desktop's metric-compatible faces stand in for the old Windows
 // faces the windows ask for. Safe to call more than once.

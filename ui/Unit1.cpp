@@ -1,6 +1,8 @@
 #include "ui/Unit1.h"
 
-#include "app/Shell.h"
+#include "shell/CommandBoundary.h"
+#include "shell/EmptyTitle.h"
+#include "shell/MessageBoxes.h"
 #include "ui/Product.h"
 
 #include <QApplication>
@@ -55,7 +57,7 @@ struct ButtonSpec {
 QString fromSlot(const std::string &s) { return QString::fromStdString(s); }
 std::string toSlot(const TEdit *e) { return e->text().toStdString(); }
 
-} // namespace
+}  // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
@@ -81,11 +83,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     for (QObject *child : m_client->children())
         if (child->isWidgetType())
             child->installEventFilter(this);
-    installEventFilter(this);   // fits once when shown, see eventFilter()
+    installEventFilter(this);  // fits once when shown, see eventFilter()
     fitToChildren();
 
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { focusMoved(now); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
     setActiveButtons(nullptr);
     Edit15->setFocus(Qt::OtherFocusReason);
 
@@ -233,11 +234,9 @@ void TForm1::setTabSequence()
 {
     // A panel stands in the window's sequence for its own controls.
     QWidget *const sequence[] = {
-        Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22,
-        BitBtn1, BitBtn5, Edit23, Edit24, BitBtn6, BitBtn7,
-        BitBtn2, BitBtn3, BitBtn4,
-        Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8,
-        Edit9, Edit10, Edit11, Edit12, Edit13, Edit14,
+        Edit15, Edit16,  Edit17,  Edit18,  Edit19,  Edit20,  Edit21, Edit22, BitBtn1, BitBtn5, Edit23,
+        Edit24, BitBtn6, BitBtn7, BitBtn2, BitBtn3, BitBtn4, Edit1,  Edit2,  Edit3,   Edit4,   Edit5,
+        Edit6,  Edit7,   Edit8,   Edit9,   Edit10,  Edit11,  Edit12, Edit13, Edit14,
     };
     for (std::size_t i = 1; i < std::size(sequence); ++i)
         QWidget::setTabOrder(sequence[i - 1], sequence[i]);
@@ -268,7 +267,7 @@ void forEachInput(TForm1 &f, Visit visit)
     visit(f.Edit24, f.Bracket.EntryFee);
 }
 
-} // namespace
+}  // namespace
 
 void TForm1::copyFieldsToSlots()
 {
@@ -303,23 +302,40 @@ void TForm1::showSlots()
 
 void TForm1::runOperation(const std::function<void()> &operation)
 {
-    runCommand([&] {
-        copyFieldsToSlots();
-        operation();
-    }, [this] { showSlots(); });
+    runCommand(
+        [&] {
+            copyFieldsToSlots();
+            operation();
+        },
+        [this] { showSlots(); });
 }
 
-void TForm1::BitBtn1Click() { runOperation([this] { Bracket.EnterNames(); }); }
-void TForm1::BitBtn2Click() { runOperation([this] { Bracket.DecideRoundOne(); }); }
-void TForm1::BitBtn3Click() { runOperation([this] { Bracket.DecideRoundTwo(); }); }
-void TForm1::BitBtn5Click() { runOperation([this] { Bracket.ApplyTournamentName(); }); }
-void TForm1::BitBtn6Click() { runOperation([this] { Bracket.ApplyEntryFee(); }); }
+void TForm1::BitBtn1Click()
+{
+    runOperation([this] { Bracket.EnterNames(); });
+}
+void TForm1::BitBtn2Click()
+{
+    runOperation([this] { Bracket.DecideRoundOne(); });
+}
+void TForm1::BitBtn3Click()
+{
+    runOperation([this] { Bracket.DecideRoundTwo(); });
+}
+void TForm1::BitBtn5Click()
+{
+    runOperation([this] { Bracket.ApplyTournamentName(); });
+}
+void TForm1::BitBtn6Click()
+{
+    runOperation([this] { Bracket.ApplyEntryFee(); });
+}
 
 void TForm1::BitBtn4Click()
 {
     runOperation([this] {
         const std::string congratulation = Bracket.DecideFinal();
-        showSlots();   // the champion stands in the table while the box is open
+        showSlots();  // the champion stands in the table while the box is open
         ShowInfoBox(QString::fromStdString(congratulation));
     });
 }
@@ -350,8 +366,8 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     if (enter && !held) {
         // Fields and buttons pass Enter on to here: it presses the first
         // active button in creation order.
-        const auto first = std::find_if(m_buttons.begin(), m_buttons.end(),
-                                        [](const TBitBtn *b) { return b->isActive(); });
+        const auto first =
+            std::find_if(m_buttons.begin(), m_buttons.end(), [](const TBitBtn *b) { return b->isActive(); });
         if (first != m_buttons.end())
             (*first)->click();
         event->accept();

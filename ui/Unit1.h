@@ -59,16 +59,16 @@ public:
     QAction *N6, *N7;
 
     // Command handlers.
-    void BitBtn1Click();   // EnterNames
-    void BitBtn2Click();   // DecideRoundOne
-    void BitBtn3Click();   // DecideRoundTwo
-    void BitBtn4Click();   // DecideFinal, then the congratulation box
-    void BitBtn5Click();   // ApplyTournamentName
-    void BitBtn6Click();   // ApplyEntryFee
-    void N2Click();        // NewTournament; the fields show the emptied slots
-    void N4Click();        // the immediate exit
-    void N6Click();        // the help message
-    void N7Click();        // the about window, modeless
+    void BitBtn1Click();  // EnterNames
+    void BitBtn2Click();  // DecideRoundOne
+    void BitBtn3Click();  // DecideRoundTwo
+    void BitBtn4Click();  // DecideFinal, then the congratulation box
+    void BitBtn5Click();  // ApplyTournamentName
+    void BitBtn6Click();  // ApplyEntryFee
+    void N2Click();  // NewTournament; the fields show the emptied slots
+    void N4Click();  // the immediate exit
+    void N6Click();  // the help message
+    void N7Click();  // the about window, modeless
 
     // Every input slot takes its field's text as it stands.
     void copyFieldsToSlots();
@@ -95,7 +95,7 @@ private:
     void fitToChildren();
 
     QWidget *m_client = nullptr;
-    std::vector<TBitBtn *> m_buttons;   // in the window's creation order
+    std::vector<TBitBtn *> m_buttons;  // in the window's creation order
     bool m_fitting = false;
 };
 

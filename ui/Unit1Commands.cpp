@@ -2,7 +2,9 @@
 // runs through the shell's runCommand, so nothing it throws reaches Qt.
 #include "ui/Unit1.h"
 
-#include "app/Shell.h"
+#include "shell/CommandBoundary.h"
+#include "shell/Lifetime.h"
+#include "shell/MessageBoxes.h"
 #include "ui/Unit2.h"
 
 #include <QAction>
@@ -14,7 +16,7 @@ namespace {
 
 const char *const kHelpText = "В Бета Версии Помощи нет. А она и не нужена! :)";
 
-} // namespace
+}  // namespace
 
 void TForm1::createMenu()
 {
@@ -65,13 +67,15 @@ void TForm1::createMenu()
 
 void TForm1::N2Click()
 {
-    runCommand([this] {
-        copyFieldsToSlots();
-        Bracket.NewTournament();
-    }, [this] {
-        showInputSlots();
-        showSlots();
-    });
+    runCommand(
+        [this] {
+            copyFieldsToSlots();
+            Bracket.NewTournament();
+        },
+        [this] {
+            showInputSlots();
+            showSlots();
+        });
 }
 
 void TForm1::N4Click()

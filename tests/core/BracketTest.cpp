@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::array<const char *, 8> kNames = {"Аня", "Борис", "Вера", "Глеб",
-                                                "Дина", "Егор", "Жанна", "Зоя"};
+constexpr std::array<const char *, 8> kNames = {"Аня",  "Борис", "Вера",  "Глеб",
+                                                "Дина", "Егор",  "Жанна", "Зоя"};
 
 TBracket withNames()
 {
@@ -32,13 +32,14 @@ std::string errorOf(void (*operation)(TBracket &), TBracket &b)
     return "no error";
 }
 
-} // namespace
+}  // namespace
 
 TEST(Bracket, StartsEmptyButTheCaption)
 {
     const TBracket b;
     EXPECT_EQ(b.WindowCaption, "Vantrel 1.0 beta");
-    for (const auto &s : b.TableName) EXPECT_EQ(s, "");
+    for (const auto &s : b.TableName)
+        EXPECT_EQ(s, "");
     EXPECT_EQ(b.Champion, "");
     EXPECT_EQ(b.TitleLine, "");
     EXPECT_EQ(b.FeeLine, "");
@@ -51,9 +52,15 @@ TEST(Bracket, PairingRule)
     };
     // Values compare, not texts; ties and equal values send the second through.
     constexpr Case cases[] = {
-        {"3", "3", "second"},     {"7", "07", "second"},   {"10", "9", "first"},
-        {"2", "10", "second"},    {"-1", "-2", "first"},   {"3", "3.0", "second"},
-        {"0", "-0", "second"},    {"1e-4999", "0", "second"}, {"2.5", "2.25", "first"},
+        {"3", "3", "second"},
+        {"7", "07", "second"},
+        {"10", "9", "first"},
+        {"2", "10", "second"},
+        {"-1", "-2", "first"},
+        {"3", "3.0", "second"},
+        {"0", "-0", "second"},
+        {"1e-4999", "0", "second"},
+        {"2.5", "2.25", "first"},
         {"1", "1.000000000000000000000000000000", "first"},
         {"1", "1.00000000000000000000000000000", "second"},
     };
@@ -116,14 +123,12 @@ TEST(Bracket, FailedRoundOneKeepsTheWinnersBeforeIt)
     TBracket b = withNames();
     b.RoundOneWinner = {"old1", "old2", "old3", "old4"};
     b.RoundOneScore = {"1", "2", "2", "1", "", "1", "1", "2"};
-    EXPECT_EQ(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b),
-              "'' is not a valid floating point value");
+    EXPECT_EQ(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b), "'' is not a valid floating point value");
     EXPECT_EQ(b.RoundOneWinner, (std::array<std::string, 4>{"Борис", "Вера", "old3", "old4"}));
 
     // A bad first score ends the round even though the second one is valid.
     b.RoundOneScore = {"1", "2", "2", "1", "1", "2", "x", "2"};
-    EXPECT_EQ(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b),
-              "'x' is not a valid floating point value");
+    EXPECT_EQ(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b), "'x' is not a valid floating point value");
     EXPECT_EQ(b.RoundOneWinner, (std::array<std::string, 4>{"Борис", "Вера", "Егор", "old4"}));
 }
 

@@ -55,7 +55,7 @@ TEST(ScoreOracle, GeneratedTextsAgreeBitForBit)
 
         bool ok = false;
         long double value = 0.0L;
-        std::string why; // what() ends at a NUL of the text
+        std::string why;  // what() ends at a NUL of the text
         try {
             value = ScoreToNumber(text);
             ok = true;
@@ -63,8 +63,8 @@ TEST(ScoreOracle, GeneratedTextsAgreeBitForBit)
             why = e.what();
         }
 
-        const bool same = ok == want.accepted &&
-                          (ok ? ExtendedBytes(value) == ExtendedBytes(want.value) : why == want.message.c_str());
+        const bool same = ok == want.accepted
+            && (ok ? ExtendedBytes(value) == ExtendedBytes(want.value) : why == want.message.c_str());
         if (!same && ++mismatches <= 10) {
             ADD_FAILURE() << "text #" << i << " '" << shown(text) << "' with separator " << separator
                           << ": got " << (ok ? ExtendedHex(value) : "rejected") << ", model "
@@ -91,4 +91,4 @@ TEST(ScoreOracle, GeneratedTextsAgreeBitForBit)
     EXPECT_GT(count - accepted, count / 10);
 }
 
-} // namespace
+}  // namespace

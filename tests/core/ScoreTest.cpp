@@ -35,7 +35,7 @@ std::string message(std::string_view text)
     if (ExtendedBytes(actual) == ExtendedBytes(expected))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << "got " << ExtendedHex(actual) << ", want " << ExtendedHex(expected);
+        << "got " << ExtendedHex(actual) << ", want " << ExtendedHex(expected);
 }
 
 // Converts and returns the message, or "" when the text was accepted.
@@ -100,9 +100,9 @@ constexpr ValueCase kValues[] = {
     {'.', "-0e4999", -0.0L},
     {'.', "1e-4999", 0.0L},
     {'.', "-1e-4999", -0.0L},
-    {'.', "1e-4950", 0x3p-16445L},   // three units of the smallest denormal
+    {'.', "1e-4950", 0x3p-16445L},  // three units of the smallest denormal
     {'.', "36e-4952", 0x1p-16445L},  // the smallest denormal
-    {'.', "1e-4951", 0.0L},          // below half of it
+    {'.', "1e-4951", 0.0L},  // below half of it
     {',', "1,5", 0x3p-1L},
     {',', "1,000", 0x1p+0L},
     {',', "-,5e1", -0x5p+0L},
@@ -172,7 +172,9 @@ constexpr RejectCase kRejected[] = {
     {'.', "NaN"},
     {'.', "\t5"},
     {'.', "5\t"},
-    {'.', "\xA0" "5"},
+    {'.',
+     "\xA0"
+     "5"},
     {'.', "5\n"},
     {'.', "5\0"sv},
     {'.', "1,5"},
@@ -230,7 +232,7 @@ TEST_F(Score, LongMantissas)
     struct Case {
         std::string text;
         bool accepted;
-        long double value; // when accepted
+        long double value;  // when accepted
     };
     const Case cases[] = {
         // The digits alone overflow although the scaled value would fit.
@@ -413,4 +415,4 @@ TEST_F(Score, NoFlagOfTheConversionTrapsUnderTheCallersMasks)
     expectSameAsDefaults(run, reference);
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,6 @@
 // The widget kinds on their own, each in a small fixture window.
-#include "tests/ui/FindPicture.h"
+#include "tests/support/FindPicture.h"
+#include "tests/support/WindowTest.h"
 #include "ui/Controls.h"
 
 #include <QAccessible>
@@ -32,15 +33,12 @@ bool showActive(QWidget *w)
     return QTest::qWaitForWindowActive(w);
 }
 
-QRgb rgbAt(const QImage &img, int x, int y) { return img.pixel(x, y) | 0xff000000u; }
+}  // namespace
 
-} // namespace
-
-class TestControls : public QObject {
+class TestControls : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { installFontSubstitutes(); }
-    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty() || allHidden()); }
 
     void labelSizesItselfToItsText_data();
     void labelSizesItselfToItsText();
@@ -62,21 +60,12 @@ private slots:
     void panelEdgeAndNoFocus();
     void staticTextSize();
     void imageAtOwnSizeFromTopLeft();
-
-private:
-    static bool allHidden()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                return false;
-        return true;
-    }
 };
 
 void TestControls::labelSizesItselfToItsText_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("measured");   // what the width must equal
+    QTest::addColumn<QString>("measured");  // what the width must equal
     QTest::newRow("empty is one blank wide") << QString() << QString(" ");
     QTest::newRow("plain") << QString("Иванов") << QString("Иванов");
     QTest::newRow("mnemonic not counted") << QString("A&B") << QString("AB");
@@ -163,13 +152,13 @@ void TestControls::editSelectsAllOnKeyboardFocusOnly()
     second->setGeometry(10, 40, 121, 21);
     QCOMPARE(first->height(), 21);
     first->setText(QString(100'000, u'x'));
-    QCOMPARE(first->text().size(), 100'000);   // no length limit
+    QCOMPARE(first->text().size(), 100'000);  // no length limit
     first->setText("first");
     second->setText("second player");
     first->setFocus();
     QVERIFY(showActive(w.get()));
     QTRY_VERIFY(first->hasFocus());
-    QCOMPARE(first->selectedText(), QString("first"));   // focus at start selects too
+    QCOMPARE(first->selectedText(), QString("first"));  // focus at start selects too
 
     QTest::keyClick(first, Qt::Key_Tab);
     QVERIFY(second->hasFocus());
@@ -178,7 +167,7 @@ void TestControls::editSelectsAllOnKeyboardFocusOnly()
     QVERIFY(first->hasFocus());
     QCOMPARE(first->selectedText(), QString("first"));
     QTest::keyClicks(first, "new");
-    QCOMPARE(first->text(), QString("new"));    // typing replaced the selection
+    QCOMPARE(first->text(), QString("new"));  // typing replaced the selection
 
     // A click in the middle of the text: caret there, nothing selected.
     const QFontMetrics fm(second->font());
@@ -194,7 +183,7 @@ void TestControls::editSelectsAllOnKeyboardFocusOnly()
 void TestControls::editDrawsSunkenEdge_data()
 {
     QTest::addColumn<QPoint>("at");
-    QTest::addColumn<int>("role");   // the palette colour that must stand there
+    QTest::addColumn<int>("role");  // the palette colour that must stand there
     QTest::newRow("outer top") << QPoint(60, 0) << int(QPalette::Dark);
     QTest::newRow("outer left") << QPoint(0, 10) << int(QPalette::Dark);
     QTest::newRow("outer bottom") << QPoint(60, 20) << int(QPalette::Light);
@@ -260,7 +249,7 @@ void TestControls::bitBtnPictures()
             }
         QVERIFY(colours.size() <= 16);
         QVERIFY(opaque > 10 * scale * scale);
-        QVERIFY(green > 0);   // every picture has its green part
+        QVERIFY(green > 0);  // every picture has its green part
     }
 }
 
@@ -286,9 +275,9 @@ void TestControls::bitBtnCaptionAndKinds()
     QSignalSpy allClicks(all, &QAbstractButton::clicked);
     QTest::mouseClick(all, Qt::LeftButton);
     QCOMPARE(allClicks.count(), 1);
-    QVERIFY(w->isVisible());                 // bkAll runs a command, closes nothing
+    QVERIFY(w->isVisible());  // bkAll runs a command, closes nothing
     QTest::mouseClick(close, Qt::LeftButton);
-    QVERIFY(!w->isVisible());                // bkClose closes its window
+    QVERIFY(!w->isVisible());  // bkClose closes its window
 }
 
 void TestControls::bitBtnCentresPictureAndCaption()
@@ -305,8 +294,7 @@ void TestControls::bitBtnCentresPictureAndCaption()
 
     const int textWidth = QFontMetrics(captioned->font()).horizontalAdvance("Итог Турнира");
     const int left = (217 - (18 + 4 + textWidth)) / 2;
-    QCOMPARE(find(captioned->grab().toImage(), TBitBtn::glyph(bkIgnore, 1)),
-             QPoint(left, (25 - 18) / 2));
+    QCOMPARE(find(captioned->grab().toImage(), TBitBtn::glyph(bkIgnore, 1)), QPoint(left, (25 - 18) / 2));
 
     // Held down: picture and caption one pixel lower and further right.
     captioned->setDown(true);
@@ -331,20 +319,20 @@ void TestControls::bitBtnDrawsActiveFrameFocusRectAndPressedLook()
     QVERIFY(dark != frame);
 
     QImage img = b->grab().toImage();
-    QCOMPARE(rgbAt(img, 0, 0), QColor(light).rgb());          // raised edge, no frame
+    QCOMPARE(rgbAt(img, 0, 0), QColor(light).rgb());  // raised edge, no frame
     QCOMPARE(rgbAt(img, 1, 1), QColor(pal.color(QPalette::Midlight)).rgb());
-    QCOMPARE(rgbAt(img, 4, 4), QColor(face).rgb());           // no focus rectangle
+    QCOMPARE(rgbAt(img, 4, 4), QColor(face).rgb());  // no focus rectangle
 
     b->setActive(true);
     img = b->grab().toImage();
     QCOMPARE(rgbAt(img, 0, 0), QColor(frame).rgb());
     QCOMPARE(rgbAt(img, 74, 12), QColor(frame).rgb());
-    QCOMPARE(rgbAt(img, 1, 1), QColor(light).rgb());          // the edge moved one inwards
+    QCOMPARE(rgbAt(img, 1, 1), QColor(light).rgb());  // the edge moved one inwards
 
     b->setDown(true);
     img = b->grab().toImage();
     QCOMPARE(rgbAt(img, 0, 0), QColor(frame).rgb());
-    QCOMPARE(rgbAt(img, 1, 1), QColor(dark).rgb());           // flat face in a shadow border
+    QCOMPARE(rgbAt(img, 1, 1), QColor(dark).rgb());  // flat face in a shadow border
     QCOMPARE(rgbAt(img, 2, 2), QColor(face).rgb());
     QCOMPARE(rgbAt(img, 73, 23), QColor(dark).rgb());
     b->setDown(false);
@@ -353,7 +341,7 @@ void TestControls::bitBtnDrawsActiveFrameFocusRectAndPressedLook()
     b->setFocus(Qt::TabFocusReason);
     QVERIFY(b->hasFocus());
     img = b->grab().toImage();
-    QCOMPARE(rgbAt(img, 4, 4), QColor(text).rgb());           // dotted, 4 pixels in
+    QCOMPARE(rgbAt(img, 4, 4), QColor(text).rgb());  // dotted, 4 pixels in
     QCOMPARE(rgbAt(img, 5, 4), QColor(face).rgb());
     QCOMPARE(rgbAt(img, 6, 4), QColor(text).rgb());
     QCOMPARE(rgbAt(img, 4, 6), QColor(text).rgb());
@@ -382,10 +370,14 @@ void TestControls::bitBtnKeys()
     QVERIFY(showActive(w.get()));
     a->setFocus(Qt::TabFocusReason);
 
-    struct Step { Qt::Key key; TBitBtn *from; TBitBtn *to; };
+    struct Step {
+        Qt::Key key;
+        TBitBtn *from;
+        TBitBtn *to;
+    };
     const Step steps[] = {
         {Qt::Key_Right, a, b}, {Qt::Key_Down, b, c}, {Qt::Key_Right, c, a},
-        {Qt::Key_Left, a, c}, {Qt::Key_Up, c, b}, {Qt::Key_Left, b, a},
+        {Qt::Key_Left, a, c},  {Qt::Key_Up, c, b},   {Qt::Key_Left, b, a},
     };
     for (const Step &s : steps) {
         s.from->setFocus(Qt::TabFocusReason);
@@ -478,7 +470,7 @@ void TestControls::imageAtOwnSizeFromTopLeft()
     const QImage shot = w->grab().toImage();
     QCOMPARE(rgbAt(shot, 10, 10), QColor(QColor(Qt::red)).rgb());
     QCOMPARE(rgbAt(shot, 25, 21), QColor(QColor(Qt::red)).rgb());
-    QCOMPARE(rgbAt(shot, 26, 21), QColor(beneath).rgb());     // not stretched
+    QCOMPARE(rgbAt(shot, 26, 21), QColor(beneath).rgb());  // not stretched
     QCOMPARE(rgbAt(shot, 25, 22), QColor(beneath).rgb());
     QCOMPARE(rgbAt(shot, 9, 9), QColor(beneath).rgb());
 }
