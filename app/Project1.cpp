@@ -1,5 +1,6 @@
 // The program's entry: start-up in its fixed order, the event loop, and the
 // ordinary end. Commands end the program through the shell (shell/Lifetime.h).
+#include "app/CommandLine.h"
 #include "shell/DecimalSeparator.h"
 #include "shell/Lifetime.h"
 #include "ui/ProgramStyle.h"
@@ -15,8 +16,12 @@
 
 int main(int argc, char *argv[])
 {
+    // --help, --version and a wrong option are answered on the terminal.
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
     // Qt aborts without a display; say why and end with 1 instead.
-    if (!checkDisplay())
+    if (!checkDisplay(commandLine.platform, commandLine.displayGiven))
         return 1;
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);
