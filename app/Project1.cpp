@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "shell/DecimalSeparator.h"
 #include "shell/Lifetime.h"
+#include "shell/QtTranslation.h"
 #include "ui/ProgramStyle.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -26,6 +27,8 @@ int main(int argc, char *argv[])
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);
     exitCleanlyOnPlatformFailure(false);
+    // Qt's own words (context menus, key names) in Russian, like the rest.
+    installQtTranslation();
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
 
     readDecimalSeparator();

@@ -76,11 +76,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
 # dpkg-shlibdeps finds the libraries the program links (Qt Core and Widgets,
 # libc, libstdc++). The rest has to be named: Qt Gui, the X11 platform plugin
-# loaded at run time, the fonts the windows draw with, and libjpeg, which
-# decodes the about picture.
+# loaded at run time, the fonts the windows draw with, libjpeg, which
+# decodes the about picture, and Qt's Russian catalogue (qtbase_ru).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6gui6, qt6-qpa-plugins, libjpeg62-turbo, fonts-liberation2")
+    "libqt6gui6, qt6-qpa-plugins, libjpeg62-turbo, fonts-liberation2, qt6-translations-l10n")
 # On a Wayland desktop Qt runs the program natively with its Wayland
 # plug-in, and through XWayland without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

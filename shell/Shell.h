@@ -9,4 +9,5 @@
 #include "shell/Lifetime.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Mnemonics.h"
+#include "shell/QtTranslation.h"
 #include "shell/ScreenPlacement.h"
