@@ -9,7 +9,8 @@ named as in the window's source: Label1, Edit15, BitBtn2...  Conditions:
 
     Label9=TEXT     the label shows TEXT (its accessible name)
     Edit1=TEXT      the field holds TEXT
-    BitBtn5=TEXT    the button's caption
+    BitBtn5=TEXT    what a reader hears of the button (its caption, or the
+                    name that tells it from another with the same caption)
     focus=Edit15    that control has the keyboard focus
     caption=TEXT    the main window's title
     box=TEXT        an open dialog of the program (a message box, also the
