@@ -63,6 +63,12 @@ TEST(Bracket, PairingRule)
         {"2.5", "2.25", "first"},
         {"1", "1.000000000000000000000000000000", "first"},
         {"1", "1.00000000000000000000000000000", "second"},
+        {"10", "2", "first"},
+        {"-0", "0", "second"},
+        // The ends of the range: the largest values still order, and a
+        // denormal is above zero.
+        {"1e4932", "1.1e4932", "second"},
+        {"1e-4950", "0", "first"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.first) + " vs " + c.second);

@@ -1,5 +1,6 @@
 // The accepted form, the messages, the values bit for bit, both separators,
-// the range limits, the comparisons and the caller's floating-point settings.
+// the range limits and the caller's floating-point settings. How two values
+// decide a pairing is the tournament table's test.
 
 #include "core/Score.h"
 
@@ -7,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -85,16 +85,17 @@ constexpr ValueCase kValues[] = {
     // 20 digits: the first step past the exact integer accumulation.
     {'.', "18446744073709551617", 0x1p+64L},
     {'.', "9999999999999999999", 0x8AC7230489E7FFFFp+0L},
+    // The stated bit patterns (sign and exponent, significand) are in the comments.
     // 1e33 is ext(10 * 10^32): one unit above the value nearest to 10^33.
-    {'.', "1e33", 0xC5371912364CE306p+46L},
+    {'.', "1e33", 0xC5371912364CE306p+46L},  // 406C C5371912364CE306
     // 1e-30 is ext(1 / 10^30): one unit below the value nearest to 10^-30.
-    {'.', "1e-30", 0xA2425FF75E14FC31p-163L},
+    {'.', "1e-30", 0xA2425FF75E14FC31p-163L},  // 3F9B A2425FF75E14FC31
     // Thirty fraction digits divide by the rounded 10^30, twenty-nine by the exact 10^29.
-    {'.', "1.000000000000000000000000000000", 0xFFFFFFFFFFFFFFFFp-64L},
-    {'.', "1.00000000000000000000000000000", 0x1p+0L},
+    {'.', "1.000000000000000000000000000000", 0xFFFFFFFFFFFFFFFFp-64L},  // 3FFE FFFFFFFFFFFFFFFF
+    {'.', "1.00000000000000000000000000000", 0x1p+0L},  // 3FFF 8000000000000000
     {'.', ".", 0.0L},
     {'.', ".e5", 0.0L},
-    {'.', "-.", -0.0L},
+    {'.', "-.", -0.0L},  // 8000 0000000000000000
     {'.', "-0", -0.0L},
     {'.', "0e4999", 0.0L},
     {'.', "-0e4999", -0.0L},
@@ -103,6 +104,9 @@ constexpr ValueCase kValues[] = {
     {'.', "1e-4950", 0x3p-16445L},  // three units of the smallest denormal
     {'.', "36e-4952", 0x1p-16445L},  // the smallest denormal
     {'.', "1e-4951", 0.0L},  // below half of it
+    // Near the top of the range: both finite, the second the larger.
+    {'.', "1e4932", 0xD72CB2A95C7EF6CDp+16320L},
+    {'.', "1.1e4932", 0xECB12AED7F5875E1p+16320L},
     {',', "1,5", 0x3p-1L},
     {',', "1,000", 0x1p+0L},
     {',', "-,5e1", -0x5p+0L},
@@ -119,25 +123,6 @@ TEST_F(Score, ValuesAreBitExact)
         const long double v = ScoreToNumber(c.text);
         EXPECT_TRUE(sameBits(v, c.value));
         EXPECT_EQ(std::signbit(v), std::signbit(c.value));
-    }
-}
-
-TEST_F(Score, StatedBitPatterns)
-{
-    struct Case {
-        std::string_view text;
-        std::string_view hex;
-    };
-    constexpr Case cases[] = {
-        {"1e33", "406C C5371912364CE306"},
-        {"1e-30", "3F9B A2425FF75E14FC31"},
-        {"1.000000000000000000000000000000", "3FFE FFFFFFFFFFFFFFFF"},
-        {"1.00000000000000000000000000000", "3FFF 8000000000000000"},
-        {"-.", "8000 0000000000000000"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(ExtendedHex(ScoreToNumber(c.text)), c.hex);
     }
 }
 
@@ -214,19 +199,6 @@ TEST_F(Score, ErrorIsEConvertErrorWithTheExactMessage)
     EXPECT_EQ(failure("1e5000"), "'1e5000' is not a valid floating point value");
 }
 
-TEST_F(Score, RangeLimits)
-{
-    const long double a = ScoreToNumber("1e4932");
-    const long double b = ScoreToNumber("1.1e4932");
-    EXPECT_TRUE(std::isfinite(a));
-    EXPECT_TRUE(std::isfinite(b));
-    EXPECT_LT(a, b);
-
-    const long double tiny = ScoreToNumber("1e-4950");
-    EXPECT_EQ(std::fpclassify(tiny), FP_SUBNORMAL);
-    EXPECT_GT(tiny, 0.0L);
-}
-
 TEST_F(Score, LongMantissas)
 {
     struct Case {
@@ -272,33 +244,6 @@ TEST_F(Score, SeparatorIsProcessWide)
     SetDecimalSeparator('.');
     EXPECT_TRUE(sameBits(ScoreToNumber("2.5"), 0x5p-1L));
     EXPECT_EQ(failure("2,5"), message("2,5"));
-}
-
-// The pairing rule: the first advances only on a strictly greater value.
-TEST_F(Score, Comparisons)
-{
-    struct Case {
-        std::string_view first;
-        std::string_view second;
-        bool firstAdvances;
-    };
-    constexpr Case cases[] = {
-        {"2", "10", false},
-        {"10", "2", true},
-        {"3", "3.0", false},
-        {"0", "-0", false},
-        {"-0", "0", false},
-        {"1e-4999", "0", false},
-        {"-1", "-2", true},
-        {"1", "1.000000000000000000000000000000", true},
-        {"1", "1.00000000000000000000000000000", false},
-        {"1e4932", "1.1e4932", false},
-        {"1e-4950", "0", true},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.first) + " against " + std::string(c.second));
-        EXPECT_EQ(ScoreToNumber(c.first) > ScoreToNumber(c.second), c.firstAdvances);
-    }
 }
 
 // x87 control word fields.
