@@ -41,14 +41,16 @@
 //   step cannot change it (exactScale). Such a value is written into the
 //   extended format's fields (fromParts), or, when small, made by float
 //   operations that are exact at any precision (smallTimesPowerOfTwo).
-//   None of them rounds, so they run under the caller's settings.
+//   None of them rounds and none meets a denormal, so they run under the
+//   caller's settings and cannot trap.
 // - Everything else takes the steps under FpuScope: every exception masked,
-//   64-bit precision, to nearest (kConversionControlWord), the caller's
-//   control word back afterwards. MXCSR is saved too, and put back if it
-//   changed: the steps are x87 operations and nothing here sets MXCSR, but
-//   the compiler is free to use SSE for the code around them, and the
-//   caller's SSE rounding, masks and flags must come back as they were
-//   whatever instructions it chose.
+//   64-bit precision, to nearest (kConversionControlWord). The caller's
+//   control word comes back only once the value, its sign and its overflow
+//   test are final, so nothing traps whatever the caller unmasked. MXCSR is
+//   saved too, and put back if it changed: the steps are x87 operations and
+//   nothing here sets MXCSR, but the compiler is free to use SSE for the code
+//   around them, and the caller's SSE rounding, masks and flags must come
+//   back as they were whatever instructions it chose.
 
 // fromParts writes the 80-bit layout of x86-64's long double; the rest of the
 // file needs the x87 unit, which every x86-64 processor has.
@@ -192,6 +194,10 @@ bool exactScale(std::uint64_t q, std::int64_t n, std::uint64_t &scaled, int &e) 
 // The caller's rounding and precision must not leak into a score, and ours
 // must not leak out. The switch happens only once an inexact step is due;
 // v passes through each asm so that no step can move outside the switch.
+// Every operation on v, its sign and its overflow test included, happens
+// before leave: the caller may have unmasked the denormal exception, and a
+// comparison or an arithmetic step on a denormal traps under those masks
+// (loads, stores and the return in st(0) do not).
 class FpuScope {
 public:
     void enter(long double &v) noexcept
@@ -204,17 +210,21 @@ public:
             asm volatile("" : "+t"(v)::"memory");
     }
 
-    void leave(long double &v) noexcept
+    // Returns whether the final v is infinite. The test runs under our
+    // masks: its result passes through the asm, so it cannot sink below it.
+    [[nodiscard]] bool leave(long double &v) noexcept
     {
+        bool infinite = std::isinf(v);
         if (m_controlWord != kConversionControlWord)
             // A flag raised here must not trap later under the caller's masks.
-            asm volatile("fnclex\n\tfldcw %1" : "+t"(v) : "m"(m_controlWord) : "memory");
+            asm volatile("fnclex\n\tfldcw %2" : "+t"(v), "+r"(infinite) : "m"(m_controlWord) : "memory");
         else
-            asm volatile("" : "+t"(v)::"memory");
+            asm volatile("" : "+t"(v), "+r"(infinite)::"memory");
         std::uint32_t now;
         asm volatile("stmxcsr %0" : "=m"(now)::"memory");
         if (now != m_mxcsr)
             asm volatile("ldmxcsr %0" ::"m"(m_mxcsr) : "memory");
+        return infinite;
     }
 
 private:
@@ -295,10 +305,11 @@ long double scaleSteps(long double v, std::int64_t n) noexcept
     long double v = fromParts(exact, 0);
     fpu.enter(v);
     v = scaleSteps(v, n);
-    fpu.leave(v);
-    if (std::isinf(v))
+    if (negative)
+        v = -v;
+    if (fpu.leave(v))
         fail(text);
-    return negative ? -v : v;
+    return v;
 }
 
 // The rest of the pass from the twentieth mantissa digit on, where every
@@ -325,14 +336,16 @@ long double scaleSteps(long double v, std::int64_t n) noexcept
     std::int64_t exponent;
     const bool valid = readExponentAndEnd(p, end, exponent);
     // Infinity only arises from an overflow, and no later step makes it
-    // finite again except the cut-off to zero, which must not hide it.
-    const bool accumulationOverflowed = std::isinf(v);
+    // finite again except the cut-off to zero, which must not hide it: an
+    // overflowed accumulation skips the scale and stays infinite.
     // 64 bits count the fraction digits of any text that fits in memory.
-    v = scaleSteps(v, exponent - static_cast<std::int64_t>(m.fractionDigits));
-    fpu.leave(v);
-    if (!valid || accumulationOverflowed || std::isinf(v))
+    if (!std::isinf(v))
+        v = scaleSteps(v, exponent - static_cast<std::int64_t>(m.fractionDigits));
+    if (negative)
+        v = -v;
+    if (fpu.leave(v) || !valid)
         fail(text);
-    return negative ? -v : v;
+    return v;
 }
 
 // The pass itself: integers only, until a step that can round is due.

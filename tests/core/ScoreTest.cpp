@@ -1,6 +1,6 @@
-// The accepted form, the messages, the values bit for bit, both separators,
-// the range limits and the caller's floating-point settings. How two values
-// decide a pairing is the tournament table's test.
+// The accepted form, the messages, the values bit for bit, both separators
+// and the range limits. How two values decide a pairing is the tournament
+// table's test; the caller's floating-point settings have a test of their own.
 
 #include "core/Score.h"
 
@@ -244,120 +244,6 @@ TEST_F(Score, SeparatorIsProcessWide)
     SetDecimalSeparator('.');
     EXPECT_TRUE(sameBits(ScoreToNumber("2.5"), 0x5p-1L));
     EXPECT_EQ(failure("2,5"), message("2,5"));
-}
-
-// x87 control word fields.
-constexpr std::uint16_t kRoundUp = 0x0800;
-constexpr std::uint16_t kDoublePrecision = 0x0200;
-
-std::uint16_t controlWord()
-{
-    std::uint16_t cw;
-    asm volatile("fnstcw %0" : "=m"(cw)::"memory");
-    return cw;
-}
-void setControlWord(std::uint16_t cw) { asm volatile("fldcw %0" ::"m"(cw) : "memory"); }
-std::uint32_t mxcsr()
-{
-    std::uint32_t v;
-    asm volatile("stmxcsr %0" : "=m"(v)::"memory");
-    return v;
-}
-void setMxcsr(std::uint32_t v) { asm volatile("ldmxcsr %0" ::"m"(v) : "memory"); }
-
-constexpr std::string_view kEnvironmentTexts[] = {
-    "0.1",
-    "1e-30",
-    "1e33",
-    "1.000000000000000000000000000000",
-    "12345678901234567890123",
-    "18446744073709551615",
-    "-2.718281828459045235360287",
-    "1e-4950",
-    "3.3e-4932",
-    "1.1e4932",
-    "1e4933",
-    "x",
-    // Exact results, built without any rounding step.
-    "7",
-    "-12.5",
-    "5000000",
-    "9999999999999999999",
-    "1234567890123.25",
-};
-
-// Converts every text of kEnvironmentTexts under the given settings.
-struct EnvironmentRun {
-    long double values[std::size(kEnvironmentTexts)];
-    bool accepted[std::size(kEnvironmentTexts)];
-    std::uint16_t controlWordAfter;
-    std::uint32_t mxcsrAfter;
-};
-
-EnvironmentRun runUnder(std::uint16_t cw, std::uint32_t csr)
-{
-    EnvironmentRun run{};
-    const std::uint16_t savedCw = controlWord();
-    const std::uint32_t savedCsr = mxcsr();
-    // Flags left by earlier work would trap once their exceptions are unmasked.
-    asm volatile("fnclex" ::: "memory");
-    setControlWord(cw);
-    setMxcsr(csr);
-    for (std::size_t i = 0; i < std::size(kEnvironmentTexts); ++i) {
-        try {
-            run.values[i] = ScoreToNumber(kEnvironmentTexts[i]);
-            run.accepted[i] = true;
-        } catch (const EConvertError &) {
-            run.accepted[i] = false;
-        }
-    }
-    run.controlWordAfter = controlWord();
-    run.mxcsrAfter = mxcsr();
-    setControlWord(savedCw);
-    setMxcsr(savedCsr);
-    return run;
-}
-
-void expectSameAsDefaults(const EnvironmentRun &run, const EnvironmentRun &reference)
-{
-    for (std::size_t i = 0; i < std::size(kEnvironmentTexts); ++i) {
-        SCOPED_TRACE(kEnvironmentTexts[i]);
-        ASSERT_EQ(run.accepted[i], reference.accepted[i]);
-        if (run.accepted[i]) {
-            EXPECT_TRUE(sameBits(run.values[i], reference.values[i]));
-        }
-    }
-}
-
-TEST_F(Score, CallerFloatingPointSettingsNeitherLeakInNorOut)
-{
-    const std::uint16_t defaultCw = controlWord();
-    const std::uint32_t defaultCsr = mxcsr();
-    const EnvironmentRun reference = runUnder(defaultCw, defaultCsr);
-    EXPECT_EQ(reference.controlWordAfter, defaultCw);
-    EXPECT_EQ(reference.mxcsrAfter, defaultCsr);
-
-    // Upward rounding and double precision in x87; in SSE, upward rounding and
-    // flush-to-zero. Every exception stays masked, so a leak shows as bits.
-    const auto roundUpDouble =
-        static_cast<std::uint16_t>((defaultCw & ~0x0F00u) | kRoundUp | kDoublePrecision);
-    const std::uint32_t callerCsr = (defaultCsr & ~0x6000u) | 0x4000u | 0x8000u;
-    const EnvironmentRun run = runUnder(roundUpDouble, callerCsr);
-    EXPECT_EQ(run.controlWordAfter, roundUpDouble);
-    EXPECT_EQ(run.mxcsrAfter, callerCsr);
-    expectSameAsDefaults(run, reference);
-}
-
-TEST_F(Score, NoFlagOfTheConversionTrapsUnderTheCallersMasks)
-{
-    // Overflow, invalid and inexact unmasked: a flag that the conversion left
-    // behind would raise SIGFPE at the caller's next x87 instruction.
-    const std::uint16_t defaultCw = controlWord();
-    const EnvironmentRun reference = runUnder(defaultCw, mxcsr());
-    const auto unmasked = static_cast<std::uint16_t>(defaultCw & ~0x0029u);
-    const EnvironmentRun run = runUnder(unmasked, mxcsr());
-    EXPECT_EQ(run.controlWordAfter, unmasked);
-    expectSameAsDefaults(run, reference);
 }
 
 }  // namespace
