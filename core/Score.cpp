@@ -68,6 +68,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include <emmintrin.h>
 
@@ -86,7 +87,7 @@ char g_separator = '.';
     message += '\'';
     message += text;
     message += "' is not a valid floating point value";
-    throw EConvertError(message);
+    throw EConvertError(std::move(message));
 }
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }

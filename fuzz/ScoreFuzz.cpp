@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         value = ScoreToNumber(text);
         accepted = true;
     } catch (const EConvertError &e) {
-        message = e.what();
+        message = e.message();
     }
     // A flag left pending under an unmasked exception traps here.
     asm volatile("fwait" ::: "memory");
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail(accepted ? "accepted, model rejects" : "rejected, model accepts", text);
     if (accepted && ExtendedBytes(value) != ExtendedBytes(want.value))
         fail("bits differ", text);
-    if (!accepted && message != want.message.c_str())
+    if (!accepted && message != want.message)
         fail("messages differ", text);
     return 0;
 }

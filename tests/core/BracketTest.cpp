@@ -27,7 +27,7 @@ std::string errorOf(void (*operation)(TBracket &), TBracket &b)
     try {
         operation(b);
     } catch (const EConvertError &e) {
-        return e.what();
+        return e.message();
     }
     return "no error";
 }
@@ -95,7 +95,7 @@ TEST(Bracket, PairingFailureNamesTheFirstBadScoreAndWritesNothing)
             TBracket::DecidePairing(c.first, "first", c.second, "second", winner);
             ADD_FAILURE() << "no error";
         } catch (const EConvertError &e) {
-            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.message(), c.message);
         }
         EXPECT_EQ(winner, "old");
     }

@@ -151,7 +151,7 @@ void convertUnder(const std::string &text, std::uint16_t cw, std::uint32_t csr, 
             out.value = ScoreToNumber(text);
             out.accepted = true;
         } catch (const EConvertError &e) {
-            out.message = e.what();
+            out.message = e.message();
         }
         // A flag that the conversion left pending under an unmasked
         // exception traps at the caller's next x87 instruction: this one.

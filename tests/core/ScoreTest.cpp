@@ -38,14 +38,13 @@ std::string message(std::string_view text)
         << "got " << ExtendedHex(actual) << ", want " << ExtendedHex(expected);
 }
 
-// Converts and returns the message, or "" when the text was accepted.
-// what() is a C string: a NUL in the text ends it there.
+// Converts and returns the whole message, or "" when the text was accepted.
 std::string failure(std::string_view text)
 {
     try {
         (void)ScoreToNumber(text);
     } catch (const EConvertError &e) {
-        return e.what();
+        return e.message();
     }
     return {};
 }
@@ -184,7 +183,7 @@ TEST_F(Score, RejectedTextsNameTheWholeText)
     for (const auto &c : kRejected) {
         SCOPED_TRACE("'" + std::string(c.text) + "' with separator " + c.separator);
         SetDecimalSeparator(c.separator);
-        EXPECT_EQ(failure(c.text), message(c.text).c_str());
+        EXPECT_EQ(failure(c.text), message(c.text));
     }
 }
 
@@ -197,6 +196,30 @@ TEST_F(Score, ErrorIsEConvertErrorWithTheExactMessage)
     EXPECT_EQ(failure("50%"), "'50%' is not a valid floating point value");
     EXPECT_EQ(failure("1e4933"), "'1e4933' is not a valid floating point value");
     EXPECT_EQ(failure("1e5000"), "'1e5000' is not a valid floating point value");
+}
+
+// message() holds the text whole, the bytes after a NUL included; what(), a
+// C string, is the same message up to the first NUL.
+TEST_F(Score, MessageKeepsEveryByteAfterANul)
+{
+    struct Case {
+        std::string_view text, message, what;
+    };
+    constexpr Case cases[] = {
+        {"5\0x"sv, "'5\0x' is not a valid floating point value"sv, "'5"sv},
+        {"\0"sv, "'\0' is not a valid floating point value"sv, "'"sv},
+        {" 7\0\0 8 "sv, "' 7\0\0 8 ' is not a valid floating point value"sv, "' 7"sv},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.text.size()) + "-byte text");
+        try {
+            (void)ScoreToNumber(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.what(), c.what);
+        }
+    }
 }
 
 TEST_F(Score, LongMantissas)
