@@ -63,7 +63,8 @@ public:
     QMenu *N5;
     QAction *N6, *N7;
 
-    // Command handlers.
+    // Command handlers, all in Unit1Commands.cpp. BitBtn7, a bkClose button,
+    // closes the window by itself and has none.
     void BitBtn1Click();  // EnterNames
     void BitBtn2Click();  // DecideRoundOne
     void BitBtn3Click();  // DecideRoundTwo
