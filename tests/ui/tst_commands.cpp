@@ -374,23 +374,15 @@ void TestCommands::finalDecision_data()
     QTest::addColumn<QString>("kind");  // of the one box
     QTest::addColumn<QString>("text");
 
+    // Which scores win is the pairing rule's, and BracketTest holds its
+    // cases; here one row for each thing the window does with the outcome:
+    // either finalist in Label15 and named in the one box, or the error box
+    // alone with the champion left as it was.
     const QString before = "Прежний";
     QTest::newRow("first wins") << "5"
                                 << "3"
                                 << "Вера"
                                 << "InfoBox" << congratulation("Вера");
-    QTest::newRow("tie goes to the second") << "3"
-                                            << "3"
-                                            << "Егор"
-                                            << "InfoBox" << congratulation("Егор");
-    QTest::newRow("equal values tie") << "7"
-                                      << "07"
-                                      << "Егор"
-                                      << "InfoBox" << congratulation("Егор");
-    QTest::newRow("numbers not texts") << "10"
-                                       << "9"
-                                       << "Вера"
-                                       << "InfoBox" << congratulation("Вера");
     QTest::newRow("second wins") << "-2"
                                  << "-1"
                                  << "Егор"
@@ -398,9 +390,6 @@ void TestCommands::finalDecision_data()
     QTest::newRow("first does not convert") << "abc"
                                             << "3" << before << "ErrorBox"
                                             << "'abc' is not a valid floating point value.";
-    QTest::newRow("second empty") << "3"
-                                  << "" << before << "ErrorBox"
-                                  << "'' is not a valid floating point value.";
 }
 
 void TestCommands::finalDecision()
