@@ -507,6 +507,22 @@ void TestControls::staticTextSize()
     QCOMPARE(st->pos(), QPoint(328, 32));
     QCOMPARE(st->focusPolicy(), Qt::NoFocus);
 
+    // Drawn as a label of the same font and the palette's text colour draws
+    // it, 2 pixels in, on the parent's colour all round.
+    auto *label = new TLabel(w.get());
+    label->setColor(st->palette().color(QPalette::WindowText));
+    label->setText(st->text());
+    const QImage line = label->grab().toImage();
+    const QImage framed = st->grab().toImage();
+    QCOMPARE(framed.size(), line.size() + QSize(4, 4));
+    const QRgb parent = QColor(w->palette().color(QPalette::Window)).rgb();
+    for (int y = 0; y < framed.height(); ++y)
+        for (int x = 0; x < framed.width(); ++x) {
+            const bool inside = QRect(QPoint(2, 2), line.size()).contains(x, y);
+            const QRgb expected = inside ? rgbAt(line, x - 2, y - 2) : parent;
+            QVERIFY2(rgbAt(framed, x, y) == expected, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+        }
+
     st->setSunken(true);
     const QImage img = st->grab().toImage();
     QCOMPARE(rgbAt(img, 0, 0), QColor(st->palette().color(QPalette::Dark)).rgb());
