@@ -11,8 +11,13 @@ program=$1
 e2e_require_python_module pyatspi
 e2e_start_wayland
 e2e_start_accessibility
-# Scores below use the point as decimal separator.
-LANG=C.UTF-8 LC_ALL=C.UTF-8 WAYLAND_DEBUG=client e2e_launch "$program"
+# Scores below use the point as decimal separator. The sanitizer options
+# matter only to the sanitizer build: whole stacks, so that the leaks Qt's
+# Wayland client and Mesa leave at exit are known by their libraries.
+LANG=C.UTF-8 LC_ALL=C.UTF-8 WAYLAND_DEBUG=client \
+  ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
+  LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/wayland.lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  e2e_launch "$program"
 step() { E2E_STEP=$1; e2e_log "$1"; }
 # told TITLE: the compositor was last given TITLE as the main window's title.
 told() {
