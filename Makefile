@@ -1,16 +1,24 @@
 # The whole set-up: each target installs what is missing, configures, builds and runs.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+# The configure, build and test preset of `make test`; CI uses `ci` (warnings as errors).
+PRESET ?= default
 
-.PHONY: setup test run sanitize fuzz bench package clean
+.PHONY: setup test check-fast run sanitize fuzz bench package format format-check clean
 
 setup:
 	@bash tools/setup.sh
 
 test: setup
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS)
+
+# The edit-compile-test loop: every test but the end-to-end ones.
+check-fast: setup
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
-	ctest --preset default -j $(JOBS)
+	ctest --preset fast -j $(JOBS)
 
 run: setup
 	cmake --preset default
@@ -36,6 +44,13 @@ package: setup
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 	cd build/default && cpack -G DEB
+
+# Rewrites the C++ files in the style of .clang-format; format-check only looks.
+format:
+	bash tools/format.sh
+
+format-check:
+	bash tools/format.sh --check
 
 clean:
 	rm -rf build

@@ -1,88 +1,34 @@
 // The program's entry: start-up in its fixed order, the event loop, and the
-// ordinary end. Commands end the program through the shell (app/Shell.h).
-#include "app/Shell.h"
+// ordinary end. Commands end the program through the shell (shell/Lifetime.h).
+#include "app/CommandLine.h"
+#include "shell/DecimalSeparator.h"
+#include "shell/Lifetime.h"
+#include "shell/QtTranslation.h"
+#include "ui/ProgramStyle.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
-#include <QIconEngine>
 #include <QPixmap>
-#include <QPointer>
-#include <QProxyStyle>
 
 #include <exception>
 
-namespace {
-
-// A style icon fetched from the style the first time it is needed.
-class DeferredStyleIcon : public QIconEngine {
-public:
-    DeferredStyleIcon(const QStyle *style, QStyle::StandardPixmap which, const QWidget *widget)
-        : m_style(style), m_which(which), m_widget(widget) {}
-
-    void paint(QPainter *p, const QRect &r, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon().paint(p, r, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    bool isNull() override { return icon().isNull(); }
-    QIconEngine *clone() const override { return new DeferredStyleIcon(*this); }
-
-private:
-    const QIcon &icon()
-    {
-        if (!m_loaded) {
-            m_loaded = true;
-            m_icon = m_style->standardIcon(m_which, nullptr, m_widget);
-        }
-        return m_icon;
-    }
-
-    const QStyle *m_style;
-    QStyle::StandardPixmap m_which;
-    QPointer<const QWidget> m_widget;
-    QIcon m_icon;
-    bool m_loaded = false;
-};
-
-// The desktop's own style, but the menu bar's overflow arrow, which this
-// window never shows, is read only when it is drawn: reading it at start-up
-// makes Qt load every image plug-in to learn the pictures' format.
-class ProgramStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
-                       const QWidget *widget) const override
-    {
-        if (which == SP_ToolBarHorizontalExtensionButton && !option)
-            return QIcon(new DeferredStyleIcon(baseStyle(), which, widget));
-        return QProxyStyle::standardIcon(which, option, widget);
-    }
-};
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
+    // --help, --version and a wrong option are answered on the terminal.
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
     // Qt aborts without a display; say why and end with 1 instead.
-    if (!checkDisplay()) return 1;
+    if (!checkDisplay(commandLine.platform, commandLine.displayGiven))
+        return 1;
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);
     exitCleanlyOnPlatformFailure(false);
+    // Qt's own words (context menus, key names) in Russian, like the rest.
+    installQtTranslation();
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
 
     readDecimalSeparator();

@@ -18,7 +18,7 @@
 // repeated runs (its "Time" column is the timed part; its "CPU" column also
 // counts the untimed preparation), then the medians once more.
 
-#include "app/Shell.h"
+#include "shell/Shell.h"
 #include "ui/Unit1.h"
 
 #include <benchmark/benchmark.h>
@@ -118,7 +118,8 @@ void timeCommand(benchmark::State &state, Window &w, Prepare prepare, Command co
 void BM_EnterNames(benchmark::State &state)
 {
     Window w(&TForm1::Label1);
-    timeCommand(state, w, [&](int i) { w.fillNames(i % 2); }, [&] { w.form.BitBtn1Click(); });
+    timeCommand(
+        state, w, [&](int i) { w.fillNames(i % 2); }, [&] { w.form.BitBtn1Click(); });
 }
 
 // "Итоги 1 раунда" with valid scores: the four winners of round one.
@@ -127,7 +128,8 @@ void BM_DecideRoundOne(benchmark::State &state)
     Window w(&TForm1::Label9);
     w.fillNames(0);
     w.form.BitBtn1Click();
-    timeCommand(state, w, [&](int i) { w.fillScores(i % 2); }, [&] { w.form.BitBtn2Click(); });
+    timeCommand(
+        state, w, [&](int i) { w.fillScores(i % 2); }, [&] { w.form.BitBtn2Click(); });
 }
 
 // "Новый турнир" (Ctrl+N) on a tournament under way: names entered and round
@@ -150,7 +152,10 @@ void registerAll()
 {
     const auto options = [](benchmark::internal::Benchmark *b) {
         // Short repetitions, since every iteration also prepares its fields.
-        b->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(15)
+        b->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(0.1)
+            ->Repetitions(15)
             ->ReportAggregatesOnly(true);
     };
     options(benchmark::RegisterBenchmark("EnterNames/BitBtn1Click", BM_EnterNames));
@@ -174,7 +179,7 @@ public:
     std::vector<std::pair<std::string, double>> medians;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

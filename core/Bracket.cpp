@@ -15,23 +15,20 @@ void TBracket::DecidePairing(const std::string &firstScore, const std::string &f
     winner = first > second ? firstName : secondName;
 }
 
-void TBracket::EnterNames()
-{
-    TableName = EntryName;
-}
+void TBracket::EnterNames() { TableName = EntryName; }
 
 void TBracket::DecideRoundOne()
 {
     for (std::size_t p = 0; p < RoundOneWinner.size(); ++p)
-        DecidePairing(RoundOneScore[2 * p], TableName[2 * p],
-                      RoundOneScore[2 * p + 1], TableName[2 * p + 1], RoundOneWinner[p]);
+        DecidePairing(RoundOneScore[2 * p], TableName[2 * p], RoundOneScore[2 * p + 1], TableName[2 * p + 1],
+                      RoundOneWinner[p]);
 }
 
 void TBracket::DecideRoundTwo()
 {
     for (std::size_t p = 0; p < Finalist.size(); ++p)
-        DecidePairing(RoundTwoScore[2 * p], RoundOneWinner[2 * p],
-                      RoundTwoScore[2 * p + 1], RoundOneWinner[2 * p + 1], Finalist[p]);
+        DecidePairing(RoundTwoScore[2 * p], RoundOneWinner[2 * p], RoundTwoScore[2 * p + 1],
+                      RoundOneWinner[2 * p + 1], Finalist[p]);
 }
 
 std::string TBracket::DecideFinal()
@@ -46,10 +43,7 @@ void TBracket::ApplyTournamentName()
     TitleLine = TournamentName;
 }
 
-void TBracket::ApplyEntryFee()
-{
-    FeeLine = "Взнос за участие: " + EntryFee + "с одного человека";
-}
+void TBracket::ApplyEntryFee() { FeeLine = "Взнос за участие: " + EntryFee + "с одного человека"; }
 
 void TBracket::NewTournament()
 {

@@ -8,7 +8,7 @@ edges get one pixel of anti-aliasing; the result goes as a PPM into cjpeg
 
     tools/make-about-picture.py [output.jpg]    (default ui/pictures/about.jpg)
 
-The colours and places below are what tests/ui/jpeg_image_test.cpp probes.
+The colours and places below are what tests/ui/tst_jpegimage.cpp probes.
 """
 import math
 import os

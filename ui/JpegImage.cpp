@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 #include <csetjmp>
-#include <cstdio> // jpeglib.h needs FILE and size_t declared first
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 
 #include <jpeglib.h>
 
@@ -13,7 +13,7 @@ namespace {
 // libjpeg's default error manager prints and calls exit(); ours jumps back
 // into decodeInto instead, so bad data costs the picture and nothing else.
 struct ErrorManager {
-    jpeg_error_mgr pub; // first, so that a j_common_ptr's err casts to us
+    jpeg_error_mgr pub;  // first, so that a j_common_ptr's err casts to us
     std::jmp_buf jump;
 };
 
@@ -42,8 +42,8 @@ void emitMessage(j_common_ptr cinfo, int level)
 // Holds no object with a destructor, so that the long jump out of libjpeg
 // back to the setjmp below skips nothing that needed cleaning up. The image
 // lives in the caller.
-bool decodeInto(jpeg_decompress_struct *cinfo, ErrorManager *errors,
-                const unsigned char *data, std::size_t size, QImage *image)
+bool decodeInto(jpeg_decompress_struct *cinfo, ErrorManager *errors, const unsigned char *data,
+                std::size_t size, QImage *image)
 {
     cinfo->err = jpeg_std_error(&errors->pub);
     errors->pub.error_exit = failDecoding;
@@ -80,7 +80,7 @@ bool decodeInto(jpeg_decompress_struct *cinfo, ErrorManager *errors,
     return true;
 }
 
-} // namespace
+}  // namespace
 
 QImage decodeJpeg(const unsigned char *data, std::size_t size)
 {

@@ -1,14 +1,12 @@
 #include "ui/Unit1.h"
 
-#include "app/Shell.h"
+#include "shell/EmptyTitle.h"
+#include "ui/FitToChildren.h"
 #include "ui/Product.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -50,12 +48,15 @@ struct ButtonSpec {
     TBitBtnKind kind;
     int x, y, width;
     const char *caption;
+    // What a screen reader says instead of the caption, where the caption
+    // alone does not tell the button from another.
+    const char *accessibleName = nullptr;
 };
 
 QString fromSlot(const std::string &s) { return QString::fromStdString(s); }
 std::string toSlot(const TEdit *e) { return e->text().toStdString(); }
 
-} // namespace
+}  // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
@@ -77,25 +78,13 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
     // The window keeps the size its children give it: neither the frame nor
     // a resize() can change it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    for (QObject *child : m_client->children())
-        if (child->isWidgetType())
-            child->installEventFilter(this);
-    installEventFilter(this);   // fits once when shown, see eventFilter()
-    fitToChildren();
+    m_fitToChildren = std::make_unique<FitToChildren>(this, m_client);
 
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { focusMoved(now); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
     setActiveButtons(nullptr);
     Edit15->setFocus(Qt::OtherFocusReason);
 
-    connect(BitBtn1, &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(BitBtn2, &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(BitBtn3, &QAbstractButton::clicked, this, &TForm1::BitBtn3Click);
-    connect(BitBtn4, &QAbstractButton::clicked, this, &TForm1::BitBtn4Click);
-    connect(BitBtn5, &QAbstractButton::clicked, this, &TForm1::BitBtn5Click);
-    connect(BitBtn6, &QAbstractButton::clicked, this, &TForm1::BitBtn6Click);
-    // BitBtn7 is a bkClose button: it closes the window by itself.
+    connectCommands();
 
     showSlots();
     move(187, 83);
@@ -107,7 +96,7 @@ TForm1::~TForm1()
     // focus or size handling may run on a half-destroyed window.
     disconnect(qApp, nullptr, this, nullptr);
     m_buttons.clear();
-    m_fitting = true;
+    m_fitToChildren.reset();
 }
 
 void TForm1::createControls()
@@ -133,6 +122,8 @@ void TForm1::createControls()
         b->setObjectName(s.name);
         b->setGeometry(s.x, s.y, s.width, 25);
         b->setCaption(QString::fromUtf8(s.caption));
+        if (s.accessibleName)
+            b->setAccessibleName(QString::fromUtf8(s.accessibleName));
         this->*s.member = b;
         m_buttons.push_back(b);
     };
@@ -198,10 +189,11 @@ void TForm1::createControls()
     for (const EditSpec &s : nameFields)
         edit(left, s);
     button(left, {&TForm1::BitBtn1, "BitBtn1", bkOK, 16, 256, 129, "Внести в таблицу!"});
-    button(left, {&TForm1::BitBtn5, "BitBtn5", bkOK, 40, 352, 75, "OK"});
+    // The two "OK"s apply what is typed above each.
+    button(left, {&TForm1::BitBtn5, "BitBtn5", bkOK, 40, 352, 75, "OK", "OK: применить название турнира"});
     edit(left, {&TForm1::Edit23, "Edit23", 16, 320, 121, "Название турнира"});
     edit(left, {&TForm1::Edit24, "Edit24", 16, 416, 121, "Взнос за участие"});
-    button(left, {&TForm1::BitBtn6, "BitBtn6", bkOK, 40, 448, 75, "OK"});
+    button(left, {&TForm1::BitBtn6, "BitBtn6", bkOK, 40, 448, 75, "OK", "OK: применить взнос"});
     button(left, {&TForm1::BitBtn7, "BitBtn7", bkClose, 8, 544, 145, "Выход"});
 
     TPanel *bottom = panel(&TForm1::Panel2, "Panel2", QRect(168, 496, 625, 81));
@@ -233,11 +225,9 @@ void TForm1::setTabSequence()
 {
     // A panel stands in the window's sequence for its own controls.
     QWidget *const sequence[] = {
-        Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22,
-        BitBtn1, BitBtn5, Edit23, Edit24, BitBtn6, BitBtn7,
-        BitBtn2, BitBtn3, BitBtn4,
-        Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8,
-        Edit9, Edit10, Edit11, Edit12, Edit13, Edit14,
+        Edit15, Edit16,  Edit17,  Edit18,  Edit19,  Edit20,  Edit21, Edit22, BitBtn1, BitBtn5, Edit23,
+        Edit24, BitBtn6, BitBtn7, BitBtn2, BitBtn3, BitBtn4, Edit1,  Edit2,  Edit3,   Edit4,   Edit5,
+        Edit6,  Edit7,   Edit8,   Edit9,   Edit10,  Edit11,  Edit12, Edit13, Edit14,
     };
     for (std::size_t i = 1; i < std::size(sequence); ++i)
         QWidget::setTabOrder(sequence[i - 1], sequence[i]);
@@ -268,7 +258,7 @@ void forEachInput(TForm1 &f, Visit visit)
     visit(f.Edit24, f.Bracket.EntryFee);
 }
 
-} // namespace
+}  // namespace
 
 void TForm1::copyFieldsToSlots()
 {
@@ -299,31 +289,6 @@ void TForm1::showSlots()
     clearEmptyTitle(this);
 }
 
-// ---------------------------------------------------------------- commands
-
-void TForm1::runOperation(const std::function<void()> &operation)
-{
-    runCommand([&] {
-        copyFieldsToSlots();
-        operation();
-    }, [this] { showSlots(); });
-}
-
-void TForm1::BitBtn1Click() { runOperation([this] { Bracket.EnterNames(); }); }
-void TForm1::BitBtn2Click() { runOperation([this] { Bracket.DecideRoundOne(); }); }
-void TForm1::BitBtn3Click() { runOperation([this] { Bracket.DecideRoundTwo(); }); }
-void TForm1::BitBtn5Click() { runOperation([this] { Bracket.ApplyTournamentName(); }); }
-void TForm1::BitBtn6Click() { runOperation([this] { Bracket.ApplyEntryFee(); }); }
-
-void TForm1::BitBtn4Click()
-{
-    runOperation([this] {
-        const std::string congratulation = Bracket.DecideFinal();
-        showSlots();   // the champion stands in the table while the box is open
-        ShowInfoBox(QString::fromStdString(congratulation));
-    });
-}
-
 // ---------------------------------------------------------------- keyboard
 
 void TForm1::focusMoved(QWidget *now)
@@ -350,8 +315,8 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     if (enter && !held) {
         // Fields and buttons pass Enter on to here: it presses the first
         // active button in creation order.
-        const auto first = std::find_if(m_buttons.begin(), m_buttons.end(),
-                                        [](const TBitBtn *b) { return b->isActive(); });
+        const auto first =
+            std::find_if(m_buttons.begin(), m_buttons.end(), [](const TBitBtn *b) { return b->isActive(); });
         if (first != m_buttons.end())
             (*first)->click();
         event->accept();
@@ -360,65 +325,4 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-// ---------------------------------------------------------------- size
-
-int TForm1::largestClientExtent() const
-{
-    constexpr int kX11Limit = 32767;
-    const QScreen *s = screen();
-    const qreal dpr = s ? s->devicePixelRatio() : 1.0;
-    return int(kX11Limit / std::max<qreal>(dpr, 1.0));
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    // While the window is being shown, its controls report their pending
-    // moves, sizes and showing one by one; the window fits itself once to
-    // all of them when its own showing is reported, after theirs.
-    if (watched == this) {
-        if (event->type() == QEvent::Show)
-            fitToChildren();
-        return QMainWindow::eventFilter(watched, event);
-    }
-    const QWindow *own = windowHandle();
-    if (own && !own->isVisible() && isVisible())
-        return QMainWindow::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-        if (watched->parent() == m_client)
-            fitToChildren();
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TForm1::fitToChildren()
-{
-    if (m_fitting)
-        return;
-    m_fitting = true;
-    QRect bounds;
-    QList<QWidget *> children;
-    for (QObject *o : m_client->children())
-        if (auto *w = qobject_cast<QWidget *>(o); w && !w->isHidden()) {
-            children.append(w);
-            bounds |= w->geometry();
-        }
-    // Children that start right of or below the corner move up to it.
-    if (!bounds.isNull() && bounds.topLeft() != QPoint(0, 0)) {
-        const QPoint shift = -bounds.topLeft();
-        for (QWidget *w : children)
-            w->move(w->pos() + shift);
-        bounds.translate(shift);
-    }
-    const int limit = largestClientExtent();
-    m_client->setFixedSize(std::min(bounds.width(), limit), std::min(bounds.height(), limit));
-    if (QLayout *l = layout())
-        l->activate();
-    m_fitting = false;
-}
+int TForm1::largestClientExtent() const { return ::largestClientExtent(this); }

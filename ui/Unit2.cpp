@@ -1,6 +1,8 @@
 #include "ui/Unit2.h"
 
-#include "app/Shell.h"
+#include "core/Version.h"
+#include "shell/CommandBoundary.h"
+#include "shell/ScreenPlacement.h"
 #include "ui/JpegImage.h"
 #include "ui/Product.h"
 
@@ -48,23 +50,14 @@ QMargins expectedFrame(const QWidget *w)
     return {};
 }
 
-} // namespace
-
-QPoint centredPlace(const QRect &screen, const QSize &outer)
-{
-    // Integer division rounds toward zero, also for a negative leftover.
-    const int left = std::max(0, (screen.width() - outer.width()) / 2);
-    const int top = std::max(0, (screen.height() - outer.height()) / 2);
-    return screen.topLeft() + QPoint(left, top);
-}
+}  // namespace
 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName("AboutBox");
     // A fixed dialog frame with only a close box; being transient for the
     // main window keeps it off the task bar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("О программе"));
     setModal(false);
 
@@ -96,24 +89,23 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     BitBtn1->setActive(true);
     connect(BitBtn1, &QAbstractButton::clicked, this, &TAboutBox::BitBtn1Click);
 
-    StaticText1 = staticText(this, "StaticText1", 368, 8, QStringLiteral("Vantrel 1.0 beta"));
+    StaticText1 = staticText(this, "StaticText1", 368, 8,
+                             QStringLiteral("Vantrel %1 beta").arg(QLatin1String(kProductVersion)));
     StaticText1->setSunken(true);
-    StaticText2 = staticText(this, "StaticText2", 328, 32,
-                             QStringLiteral("Генератор турниров для всех видов игр. "));
-    StaticText3 = staticText(this, "StaticText3", 328, 48,
-                             QStringLiteral("Программа распространяется бесплатно."));
+    StaticText2 =
+        staticText(this, "StaticText2", 328, 32, QStringLiteral("Генератор турниров для всех видов игр. "));
+    StaticText3 =
+        staticText(this, "StaticText3", 328, 48, QStringLiteral("Программа распространяется бесплатно."));
     StaticText4 = staticText(this, "StaticText4", 48, 248,
-                             QStringLiteral("Последние обновления на ")
-                                 + QLatin1String(kProductWebAddress));
+                             QStringLiteral("Последние обновления на ") + QLatin1String(kProductWebAddress));
     StaticText5 = staticText(this, "StaticText5", 328, 72, QStringLiteral("Разработчики Vantrel"));
     StaticText6 = staticText(this, "StaticText6", 328, 88, QStringLiteral("Эл. почта: пока нет"));
     StaticText7 = staticText(this, "StaticText7", 328, 104,
                              QStringLiteral("Сайт: ") + QLatin1String(kProductWebAddress));
-    StaticText8 = staticText(this, "StaticText8", 328, 136,
-                             QStringLiteral("Спасибо всем кто мне помогал, а именно:"));
+    StaticText8 =
+        staticText(this, "StaticText8", 328, 136, QStringLiteral("Спасибо всем кто мне помогал, а именно:"));
     StaticText9 = staticText(this, "StaticText9", 328, 176, QStringLiteral("авторам libjpeg-turbo,"));
-    StaticText10 = staticText(this, "StaticText10", 328, 192,
-                              QStringLiteral("авторам шрифтов Liberation"));
+    StaticText10 = staticText(this, "StaticText10", 328, 192, QStringLiteral("авторам шрифтов Liberation"));
     StaticText11 = staticText(this, "StaticText11", 328, 208, QStringLiteral("и проекту Debian."));
 
     BitBtn1->setFocus();
@@ -137,8 +129,8 @@ void TAboutBox::ShowAboutWindow()
         m_placed = true;
         const QWidget *active = QApplication::activeWindow();
         QScreen *screen = active ? active->screen()
-                          : parentWidget() ? parentWidget()->screen()
-                                           : QGuiApplication::primaryScreen();
+            : parentWidget()     ? parentWidget()->screen()
+                                 : QGuiApplication::primaryScreen();
         if (screen) {
             setScreen(screen);
             move(centredPlace(screen->geometry(), size().grownBy(expectedFrame(this))));

@@ -9,9 +9,6 @@
 
 #include <QByteArray>
 #include <QDialog>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 
 #include <optional>
 
@@ -65,12 +62,6 @@ private:
     bool m_pictureLoaded = false;
     std::optional<QByteArray> m_pictureData;
 };
-
-// The top-left corner that puts a window of outer size `outer` in the middle
-// of `screen`: half the room left over on each axis, rounded toward zero and
-// never less than none, so a window larger than the screen starts at its
-// top-left corner.
-QPoint centredPlace(const QRect &screen, const QSize &outer);
 
 extern TAboutBox *AboutBox;
 

@@ -49,9 +49,9 @@
 namespace {
 
 struct Options {
-    int settleMs = 500;     // idle time after the first paint, so deferred work counts in the RSS
+    int settleMs = 500;  // idle time after the first paint, so deferred work counts in the RSS
     int timeoutMs = 10000;  // give up waiting for the window after this long
-    int closeMs = 3000;     // wait this long for a clean exit after WM_DELETE_WINDOW
+    int closeMs = 3000;  // wait this long for a clean exit after WM_DELETE_WINDOW
     char **command = nullptr;
 };
 
@@ -163,7 +163,7 @@ struct Run {
     xcb_window_t window = XCB_WINDOW_NONE;
     Watched watched;
     bool attachedWhileMapped = false;
-    uint64_t paintedArea = 0;   // pixels of the window drawn since it was mapped
+    uint64_t paintedArea = 0;  // pixels of the window drawn since it was mapped
     int damageEvents = 0;
     std::string title;
     std::string error;
@@ -203,7 +203,7 @@ std::string quoted(const std::string &s)
     return out + "\"";
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -241,8 +241,7 @@ int main(int argc, char **argv)
     const uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     if (xcb_generic_error_t *e = xcb_request_check(
             c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &rootMask))) {
-        std::fprintf(stderr, "startup_probe: cannot watch the root window (error %d)\n",
-                     e->error_code);
+        std::fprintf(stderr, "startup_probe: cannot watch the root window (error %d)\n", e->error_code);
         return 1;
     }
     int pipeFds[2];
@@ -314,8 +313,7 @@ int main(int argc, char **argv)
             w.height = e->height;
             w.damage = xcb_generate_id(c);
             w.attachSequence =
-                xcb_damage_create(c, w.damage, e->window, XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES)
-                    .sequence;
+                xcb_damage_create(c, w.damage, e->window, XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES).sequence;
             xcb_damage_subtract(c, w.damage, XCB_NONE, XCB_NONE);
             // Exposure is only for information: it is missed when the window
             // was mapped before this request arrived.
@@ -376,9 +374,9 @@ int main(int argc, char **argv)
         const timespec t = now();
         const double sinceStart = msBetween(start, t);
         if (run.error.empty() && !paintedAt && sinceStart > opt.timeoutMs)
-            run.error = !run.mapMs             ? "no window within the time-out"
-                        : run.attachedWhileMapped ? "painted before the probe could watch it"
-                                                  : "no paint within the time-out";
+            run.error = !run.mapMs        ? "no window within the time-out"
+                : run.attachedWhileMapped ? "painted before the probe could watch it"
+                                          : "no paint within the time-out";
         const bool settled = paintedAt && msBetween(*paintedAt, t) >= opt.settleMs;
         if (!closeSentAt && (settled || !run.error.empty())) {
             openRssKb = peakRssSoFar(pid);
@@ -441,8 +439,7 @@ int main(int argc, char **argv)
                 fmt(run.fullMs).c_str(), usage.ru_maxrss,
                 openRssKb < 0 ? "none" : std::to_string(openRssKb).c_str(), unsigned(run.watched.width),
                 unsigned(run.watched.height), run.damageEvents,
-                run.attachedWhileMapped ? "mapped" : "unmapped", end.c_str(),
-                quoted(run.title).c_str());
+                run.attachedWhileMapped ? "mapped" : "unmapped", end.c_str(), quoted(run.title).c_str());
     if (!run.error.empty())
         std::printf(" error=%s", quoted(run.error).c_str());
     std::printf("\n");

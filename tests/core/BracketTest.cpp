@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::array<const char *, 8> kNames = {"Аня", "Борис", "Вера", "Глеб",
-                                                "Дина", "Егор", "Жанна", "Зоя"};
+constexpr std::array<const char *, 8> kNames = {"Аня",  "Борис", "Вера",  "Глеб",
+                                                "Дина", "Егор",  "Жанна", "Зоя"};
 
 TBracket withNames()
 {
@@ -27,18 +27,19 @@ std::string errorOf(void (*operation)(TBracket &), TBracket &b)
     try {
         operation(b);
     } catch (const EConvertError &e) {
-        return e.what();
+        return e.message();
     }
     return "no error";
 }
 
-} // namespace
+}  // namespace
 
 TEST(Bracket, StartsEmptyButTheCaption)
 {
     const TBracket b;
     EXPECT_EQ(b.WindowCaption, "Vantrel 1.0 beta");
-    for (const auto &s : b.TableName) EXPECT_EQ(s, "");
+    for (const auto &s : b.TableName)
+        EXPECT_EQ(s, "");
     EXPECT_EQ(b.Champion, "");
     EXPECT_EQ(b.TitleLine, "");
     EXPECT_EQ(b.FeeLine, "");
@@ -51,11 +52,23 @@ TEST(Bracket, PairingRule)
     };
     // Values compare, not texts; ties and equal values send the second through.
     constexpr Case cases[] = {
-        {"3", "3", "second"},     {"7", "07", "second"},   {"10", "9", "first"},
-        {"2", "10", "second"},    {"-1", "-2", "first"},   {"3", "3.0", "second"},
-        {"0", "-0", "second"},    {"1e-4999", "0", "second"}, {"2.5", "2.25", "first"},
+        {"3", "3", "second"},
+        {"7", "07", "second"},
+        {"10", "9", "first"},
+        {"2", "10", "second"},
+        {"-1", "-2", "first"},
+        {"3", "3.0", "second"},
+        {"0", "-0", "second"},
+        {"1e-4999", "0", "second"},
+        {"2.5", "2.25", "first"},
         {"1", "1.000000000000000000000000000000", "first"},
         {"1", "1.00000000000000000000000000000", "second"},
+        {"10", "2", "first"},
+        {"-0", "0", "second"},
+        // The ends of the range: the largest values still order, and a
+        // denormal is above zero.
+        {"1e4932", "1.1e4932", "second"},
+        {"1e-4950", "0", "first"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.first) + " vs " + c.second);
@@ -82,7 +95,7 @@ TEST(Bracket, PairingFailureNamesTheFirstBadScoreAndWritesNothing)
             TBracket::DecidePairing(c.first, "first", c.second, "second", winner);
             ADD_FAILURE() << "no error";
         } catch (const EConvertError &e) {
-            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.message(), c.message);
         }
         EXPECT_EQ(winner, "old");
     }
@@ -116,14 +129,12 @@ TEST(Bracket, FailedRoundOneKeepsTheWinnersBeforeIt)
     TBracket b = withNames();
     b.RoundOneWinner = {"old1", "old2", "old3", "old4"};
     b.RoundOneScore = {"1", "2", "2", "1", "", "1", "1", "2"};
-    EXPECT_EQ(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b),
-              "'' is not a valid floating point value");
+    EXPECT_EQ(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b), "'' is not a valid floating point value");
     EXPECT_EQ(b.RoundOneWinner, (std::array<std::string, 4>{"Борис", "Вера", "old3", "old4"}));
 
     // A bad first score ends the round even though the second one is valid.
     b.RoundOneScore = {"1", "2", "2", "1", "1", "2", "x", "2"};
-    EXPECT_EQ(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b),
-              "'x' is not a valid floating point value");
+    EXPECT_EQ(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b), "'x' is not a valid floating point value");
     EXPECT_EQ(b.RoundOneWinner, (std::array<std::string, 4>{"Борис", "Вера", "Егор", "old4"}));
 }
 

@@ -63,9 +63,20 @@ namespace {
 TEST(ScoreAllocation, SuccessfulConversionsAllocateNothing)
 {
     const std::vector<std::string> texts = {
-        "7", "  12 ", "-3", "12.5", "0.25", "1e3", ".", "-.", "1e-4950", "1.1e4932",
-        "1.000000000000000000000000000000", "12345678901234567890123456789012345678901234567890",
-        "1" + std::string(4932, '0') + "e-10", "0." + std::string(3000, '7'),
+        "7",
+        "  12 ",
+        "-3",
+        "12.5",
+        "0.25",
+        "1e3",
+        ".",
+        "-.",
+        "1e-4950",
+        "1.1e4932",
+        "1.000000000000000000000000000000",
+        "12345678901234567890123456789012345678901234567890",
+        "1" + std::string(4932, '0') + "e-10",
+        "0." + std::string(3000, '7'),
     };
     volatile long double sink = 0;
     const long before = g_allocations.load();
@@ -81,4 +92,4 @@ TEST(ScoreAllocation, SuccessfulConversionsAllocateNothing)
     EXPECT_GT(g_allocations.load() - beforeFailure, 0);
 }
 
-} // namespace
+}  // namespace

@@ -132,4 +132,4 @@ TEST(ScoreTables, StepsNearPowersOfTen)
     EXPECT_EQ(ScoreToNumber("0.15"), nearest015);
 }
 
-} // namespace
+}  // namespace

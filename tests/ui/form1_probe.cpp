@@ -2,7 +2,7 @@
 // controls: "n4" chooses the menu item Выход, "bitbtn7" presses the Выход
 // button. Prints "loop ended with N" if the event loop runs out, and "later
 // event" if an event queued after the command is still handled.
-#include "app/Shell.h"
+#include "shell/Shell.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -23,11 +23,22 @@ int main(int argc, char *argv[])
     showMainWindow(Form1);
     AboutBox->show();
 
-    QMetaObject::invokeMethod(&app, [&] {
-        if (mode == "n4") Form1->N4->trigger();
-        else if (mode == "bitbtn7") Form1->BitBtn7->click();
-    }, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(&app, [] { std::puts("later event"); std::fflush(stdout); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &app,
+        [&] {
+            if (mode == "n4")
+                Form1->N4->trigger();
+            else if (mode == "bitbtn7")
+                Form1->BitBtn7->click();
+        },
+        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &app,
+        [] {
+            std::puts("later event");
+            std::fflush(stdout);
+        },
+        Qt::QueuedConnection);
 
     const int code = QApplication::exec();
     std::printf("loop ended with %d\n", code);

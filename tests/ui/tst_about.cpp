@@ -2,8 +2,9 @@
 // every way to close it or not.
 #include "ui/Unit2.h"
 
-#include "app/Shell.h"
+#include "shell/Shell.h"
 #include "ui/Product.h"
+#include "tests/support/WindowTest.h"
 
 #include <QApplication>
 #include <QFile>
@@ -63,29 +64,18 @@ struct Fixture {
     TAboutBox *box = nullptr;
 };
 
-QRgb rgbAt(const QImage &img, int x, int y) { return img.pixel(x, y) | 0xff000000u; }
-
 QByteArray builtInPicture()
 {
     QFile file(":/pictures/about.jpg");
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool allHidden()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            return false;
-    return true;
-}
+}  // namespace
 
-} // namespace
-
-class TestAboutBox : public QObject {
+class TestAboutBox : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanup() { QVERIFY(allHidden()); }
 
     void controls_data();
     void controls();
@@ -96,8 +86,6 @@ private slots:
     void corruptPictureLeavesBarePanel_data();
     void corruptPictureLeavesBarePanel();
 
-    void centredPlace_data();
-    void centredPlace();
     void firstShowingCentredOnActiveWindowsScreen_data();
     void firstShowingCentredOnActiveWindowsScreen();
     void laterShowingsAtLastPlace();
@@ -128,13 +116,13 @@ void TestAboutBox::controls_data()
     // The size of a control of fixed size; a label or static text takes
     // the size of its text in the window's font instead.
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("text");     // empty: one of our own lines
+    QTest::addColumn<QString>("text");  // empty: one of our own lines
     QTest::addColumn<bool>("sunken");
 
     const QString window = "AboutBox";
     const QString web = QString::fromLatin1(kProductWebAddress);
-    auto row = [&](const char *name, const char *kind, const QString &parent, QPoint place,
-                   QSize size, const QString &text, bool sunken = false) {
+    auto row = [&](const char *name, const char *kind, const QString &parent, QPoint place, QSize size,
+                   const QString &text, bool sunken = false) {
         QTest::newRow(name) << QString(kind) << parent << place << size << text << sunken;
     };
     row("Label1", "TLabel", window, {328, 160}, {}, {});
@@ -142,16 +130,13 @@ void TestAboutBox::controls_data()
     row("Image1", "TImage", "Panel1", {0, 0}, {321, 241}, {});
     row("BitBtn1", "TBitBtn", "Panel1", {96, 280}, {129, 25}, "OK");
     row("StaticText1", "TStaticText", window, {368, 8}, {}, "Vantrel 1.0 beta", true);
-    row("StaticText2", "TStaticText", window, {328, 32}, {},
-        "Генератор турниров для всех видов игр. ");
-    row("StaticText3", "TStaticText", window, {328, 48}, {},
-        "Программа распространяется бесплатно.");
+    row("StaticText2", "TStaticText", window, {328, 32}, {}, "Генератор турниров для всех видов игр. ");
+    row("StaticText3", "TStaticText", window, {328, 48}, {}, "Программа распространяется бесплатно.");
     row("StaticText4", "TStaticText", window, {48, 248}, {}, "Последние обновления на " + web);
     row("StaticText5", "TStaticText", window, {328, 72}, {}, {});
     row("StaticText6", "TStaticText", window, {328, 88}, {}, {});
     row("StaticText7", "TStaticText", window, {328, 104}, {}, {});
-    row("StaticText8", "TStaticText", window, {328, 136}, {},
-        "Спасибо всем кто мне помогал, а именно:");
+    row("StaticText8", "TStaticText", window, {328, 136}, {}, "Спасибо всем кто мне помогал, а именно:");
     row("StaticText9", "TStaticText", window, {328, 176}, {}, {});
     row("StaticText10", "TStaticText", window, {328, 192}, {}, {});
     row("StaticText11", "TStaticText", window, {328, 208}, {}, {});
@@ -185,7 +170,7 @@ void TestAboutBox::controls()
         if (!text.isEmpty())
             QCOMPARE(st->text(), text);
         QVERIFY(!st->text().isEmpty());
-        QCOMPARE(st->shownText(), st->text());   // no mnemonic marks in any line
+        QCOMPARE(st->shownText(), st->text());  // no mnemonic marks in any line
         QCOMPARE(c->size(), QSize(fm.horizontalAdvance(st->text()) + 4, fm.height() + 4));
         QCOMPARE(st->isSunken(), sunken);
     } else {
@@ -229,8 +214,9 @@ void TestAboutBox::frameColourAndFont()
     const Qt::WindowFlags flags = box.windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
-    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                       | Qt::WindowContextHelpButtonHint)));
+    QVERIFY(
+        !(flags
+          & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
     QCOMPARE(box.minimumSize(), QSize(552, 320));
     QCOMPARE(box.maximumSize(), QSize(552, 320));
     QVERIFY(!box.isModal());
@@ -248,8 +234,8 @@ void TestAboutBox::frameColourAndFont()
     const QColor face = QApplication::palette().color(QPalette::Button);
     const QImage shot = box.grab().toImage();
     QCOMPARE(shot.size(), QSize(552, 320));
-    QCOMPARE(rgbAt(shot, 540, 300), face.rgb());   // the window's own client area
-    QCOMPARE(rgbAt(shot, 200, 270), face.rgb());   // the panel below the update line
+    QCOMPARE(rgbAt(shot, 540, 300), face.rgb());  // the window's own client area
+    QCOMPARE(rgbAt(shot, 200, 270), face.rgb());  // the panel below the update line
     QCOMPARE(box.Panel1->color(), face);
     box.CloseAboutWindow();
 }
@@ -317,37 +303,10 @@ void TestAboutBox::corruptPictureLeavesBarePanel()
 
 // ---------------------------------------------------------------- place
 
-void TestAboutBox::centredPlace_data()
-{
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QSize>("outer");
-    QTest::addColumn<QPoint>("place");
-    QTest::newRow("even leftover") << QRect(0, 0, 1024, 768) << QSize(556, 324) << QPoint(234, 222);
-    QTest::newRow("odd leftover rounds down") << QRect(0, 0, 1025, 769) << QSize(556, 324)
-                                              << QPoint(234, 222);
-    QTest::newRow("exact fit") << QRect(0, 0, 556, 324) << QSize(556, 324) << QPoint(0, 0);
-    QTest::newRow("taller than the screen") << QRect(0, 0, 800, 301) << QSize(556, 324)
-                                            << QPoint(122, 0);
-    QTest::newRow("wider than the screen by one") << QRect(0, 0, 555, 400) << QSize(556, 324)
-                                                  << QPoint(0, 38);
-    QTest::newRow("second monitor") << QRect(1920, 0, 1280, 1024) << QSize(556, 324)
-                                    << QPoint(1920 + 362, 350);
-    QTest::newRow("monitor left of the primary") << QRect(-1281, -100, 1281, 1024)
-                                                 << QSize(556, 324) << QPoint(-1281 + 362, -100 + 350);
-}
-
-void TestAboutBox::centredPlace()
-{
-    QFETCH(QRect, screen);
-    QFETCH(QSize, outer);
-    QFETCH(QPoint, place);
-    QCOMPARE(::centredPlace(screen, outer), place);
-}
-
 void TestAboutBox::firstShowingCentredOnActiveWindowsScreen_data()
 {
     QTest::addColumn<int>("screen");
-    QTest::addColumn<QPoint>("place");   // of the frame's top-left corner
+    QTest::addColumn<QPoint>("place");  // of the frame's top-left corner
     // The outer size is 556 × 324 with the test platform's 2-pixel frame.
     QTest::newRow("primary, odd leftover") << 0 << QPoint(234, 222);
     QTest::newRow("second, lower than the window") << 1 << QPoint(1025 + 22, 0);
@@ -465,7 +424,7 @@ void TestAboutBox::closingAndKeys()
         QTest::mouseClick(box->BitBtn1, Qt::LeftButton);
         break;
     case Act::CloseBox:
-        box->windowHandle()->close();   // what the window manager's close request does
+        box->windowHandle()->close();  // what the window manager's close request does
         break;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

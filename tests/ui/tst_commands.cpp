@@ -1,8 +1,9 @@
 // The main window's commands as a user gives them: typing, Enter, clicks on
 // the buttons and the menu, and the two shortcuts, in the main window and in
 // the about window; the ends of the program in a child process.
-#include "app/Shell.h"
-#include "tests/app/ModalAnswer.h"
+#include "shell/Shell.h"
+#include "tests/support/Form1Test.h"
+#include "tests/support/ModalAnswer.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -25,18 +26,10 @@
 namespace {
 
 const QString kHelp = QString::fromUtf8("В Бета Версии Помощи нет. А она и не нужена! :)");
-const QStringList kNames = {"Анна", "Борис", "Вера", "Глеб", "Дина", "Егор", "Жанна", "Захар"};
 
 QString congratulation(const QString &champion)
 {
     return QString::fromUtf8("Поздравляем!!! ") + champion + QString::fromUtf8(", Победитель Турнира!");
-}
-
-// Types any text, Cyrillic too, one key event per character.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // What a box says: the error box's text or the information box's shown text.
@@ -57,7 +50,7 @@ public:
     explicit BoxLog(const TLabel *champion) : m_champion(champion) { arm(); }
 
     struct Seen {
-        QString kind;      // the box's objectName: InfoBox or ErrorBox
+        QString kind;  // the box's objectName: InfoBox or ErrorBox
         QString text;
         QString champion;
     };
@@ -103,13 +96,15 @@ public:
     mutable QStringList menuItems, barItems;
 };
 
-} // namespace
+}  // namespace
 
-class TestCommands : public QObject {
+class TestCommands : public Form1Test {
     Q_OBJECT
+protected:
+    void closeWindows() override;
+
 private slots:
-    void init();
-    void cleanup();
+    void init() override;
 
     void menuStructure();
     void menuByMouseAndKeyboard();
@@ -128,12 +123,6 @@ private slots:
     void endsOfTheProgram();
 
 private:
-    void activate(QWidget *w)
-    {
-        // Offscreen, nobody hands activation back after a box closes.
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
-    }
     void typeInto(TEdit *field, const QString &text)
     {
         QTest::mouseClick(field, Qt::LeftButton);
@@ -144,34 +133,27 @@ private:
     // Every label that shows a display slot.
     QList<TLabel *> slotLabels() const
     {
-        return {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6,
-                form->Label7, form->Label8, form->Label9, form->Label10, form->Label11, form->Label12,
+        return {form->Label1,  form->Label2,  form->Label3,  form->Label4,  form->Label5,  form->Label6,
+                form->Label7,  form->Label8,  form->Label9,  form->Label10, form->Label11, form->Label12,
                 form->Label13, form->Label14, form->Label15, form->Label28, form->Label30};
     }
     // A tournament played to its end and named, straight into the table.
     void fillEverything();
-
-    std::unique_ptr<TForm1> form;
 };
 
+// The window is the program's main window here: closing it ends the program.
 void TestCommands::init()
 {
-    form = std::make_unique<TForm1>();
-    Form1 = form.get();
+    Form1Test::init();
     setMainWindow(form.get());
-    form->show();
-    activate(form.get());
 }
 
-void TestCommands::cleanup()
+void TestCommands::closeWindows()
 {
     delete AboutBox;
     AboutBox = nullptr;
     setMainWindow(nullptr);
-    Form1 = nullptr;
-    form.reset();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable("left open: " + w->objectName()));
+    Form1Test::closeWindows();
 }
 
 void TestCommands::fillEverything()
@@ -192,7 +174,7 @@ void TestCommands::fillEverything()
     form->BitBtn3Click();
     form->BitBtn5Click();
     form->BitBtn6Click();
-    form->Bracket.Champion = "Захар";   // the final without its box
+    form->Bracket.Champion = "Захар";  // the final without its box
     form->showSlots();
     for (TLabel *l : slotLabels())
         QVERIFY2(!l->text().isEmpty(), qPrintable(l->objectName()));
@@ -284,7 +266,7 @@ void TestCommands::menuByMouseAndKeyboard()
     QCOMPARE(form->Label1->text(), QString());
 
     // "помощь" by the keyboard in the menu: the first item, then Enter.
-    activate(form.get());
+    QVERIFY(activate(form.get()));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->N5->menuAction()).center());
     QTRY_VERIFY(form->N5->isVisible());
     QVERIFY(boxes.seen.isEmpty());
@@ -321,7 +303,7 @@ void TestCommands::wholeTournamentThroughTheControls()
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     QCOMPARE(form->Label9->text(), QString("Борис"));
     QCOMPARE(form->Label10->text(), QString("Вера"));
-    QCOMPARE(form->Label11->text(), QString("Егор"));    // the tie goes to the second
+    QCOMPARE(form->Label11->text(), QString("Егор"));  // the tie goes to the second
     QCOMPARE(form->Label12->text(), QString("Жанна"));
 
     // Round two: a tie, then a win for the first.
@@ -343,23 +325,23 @@ void TestCommands::wholeTournamentThroughTheControls()
     QVERIFY(boxes.seen.isEmpty());
 
     typeInto(form->Edit13, "7");
-    typeInto(form->Edit14, "6,5");   // not a number here: the box says so
+    typeInto(form->Edit14, "6,5");  // not a number here: the box says so
     QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
     QTRY_COMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen[0].kind, QString("ErrorBox"));
     QCOMPARE(boxes.seen[0].text, QString("'6,5' is not a valid floating point value."));
     QCOMPARE(form->Label15->text(), QString());
 
-    activate(form.get());
+    QVERIFY(activate(form.get()));
     QTest::mouseClick(form->Edit14, Qt::LeftButton);
-    QTest::keyClick(form->Edit14, Qt::Key_A, Qt::ControlModifier);   // select all, then retype
+    QTest::keyClick(form->Edit14, Qt::Key_A, Qt::ControlModifier);  // select all, then retype
     typeText(form->Edit14, "6.5");
     QCOMPARE(form->Edit14->text(), QString("6.5"));
     QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
     QTRY_COMPARE(boxes.seen.size(), 2);
     QCOMPARE(boxes.seen[1].kind, QString("InfoBox"));
     QCOMPARE(boxes.seen[1].text, congratulation("Вера"));
-    QCOMPARE(boxes.seen[1].champion, QString("Вера"));   // shown while the box was open
+    QCOMPARE(boxes.seen[1].champion, QString("Вера"));  // shown while the box was open
     QCOMPARE(form->Label15->text(), QString("Вера"));
     QTest::qWait(50);
     QCOMPARE(boxes.seen.size(), 2);
@@ -370,20 +352,26 @@ void TestCommands::finalDecision_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("champion");   // in Label15 afterwards
-    QTest::addColumn<QString>("kind");       // of the one box
+    QTest::addColumn<QString>("champion");  // in Label15 afterwards
+    QTest::addColumn<QString>("kind");  // of the one box
     QTest::addColumn<QString>("text");
 
+    // Which scores win is the pairing rule's, and BracketTest holds its
+    // cases; here one row for each thing the window does with the outcome:
+    // either finalist in Label15 and named in the one box, or the error box
+    // alone with the champion left as it was.
     const QString before = "Прежний";
-    QTest::newRow("first wins") << "5" << "3" << "Вера" << "InfoBox" << congratulation("Вера");
-    QTest::newRow("tie goes to the second") << "3" << "3" << "Егор" << "InfoBox" << congratulation("Егор");
-    QTest::newRow("equal values tie") << "7" << "07" << "Егор" << "InfoBox" << congratulation("Егор");
-    QTest::newRow("numbers not texts") << "10" << "9" << "Вера" << "InfoBox" << congratulation("Вера");
-    QTest::newRow("second wins") << "-2" << "-1" << "Егор" << "InfoBox" << congratulation("Егор");
-    QTest::newRow("first does not convert") << "abc" << "3" << before << "ErrorBox"
+    QTest::newRow("first wins") << "5"
+                                << "3"
+                                << "Вера"
+                                << "InfoBox" << congratulation("Вера");
+    QTest::newRow("second wins") << "-2"
+                                 << "-1"
+                                 << "Егор"
+                                 << "InfoBox" << congratulation("Егор");
+    QTest::newRow("first does not convert") << "abc"
+                                            << "3" << before << "ErrorBox"
                                             << "'abc' is not a valid floating point value.";
-    QTest::newRow("second empty") << "3" << "" << before << "ErrorBox"
-                                  << "'' is not a valid floating point value.";
 }
 
 void TestCommands::finalDecision()
@@ -402,7 +390,7 @@ void TestCommands::finalDecision()
     BoxLog boxes(form->Label15);
     QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
     QTRY_COMPARE(boxes.seen.size(), 1);
-    QTest::qWait(50);   // no second box follows
+    QTest::qWait(50);  // no second box follows
     QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen[0].kind, kind);
     QCOMPARE(boxes.seen[0].text, text);
@@ -420,7 +408,7 @@ void TestCommands::roundOneErrorKeepsEarlierWinners()
                                   form->Edit19, form->Edit20, form->Edit21, form->Edit22};
     for (int k = 0; k < 8; ++k) {
         names[k]->setText(kNames[k]);
-        scores[k]->setText(k % 2 ? "0" : "1");   // every first player wins
+        scores[k]->setText(k % 2 ? "0" : "1");  // every first player wins
     }
     QTest::keyClick(form->Edit15, Qt::Key_Return);
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
@@ -441,7 +429,7 @@ void TestCommands::roundOneErrorKeepsEarlierWinners()
     QCOMPARE(form->Label12->text(), QString("Жанна"));
 
     // The window goes on: the round decides once the score is fixed.
-    activate(form.get());
+    QVERIFY(activate(form.get()));
     form->Edit5->setText("0");
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     QCOMPARE(form->Label11->text(), QString("Егор"));
@@ -464,7 +452,7 @@ void TestCommands::ctrlNFromAScoreField()
         QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName() + ": " + e->text()));
     for (TLabel *l : slotLabels())
         QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + ": " + l->text()));
-    QCOMPARE(form->Label16->text(), heading);        // the heading stays
+    QCOMPARE(form->Label16->text(), heading);  // the heading stays
     QCOMPARE(form->windowTitle(), QString("Кубок"));  // the caption keeps the last name
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form->Edit13));
     QCOMPARE(form->centralWidget()->size(), QSize(793, 577));
@@ -477,23 +465,41 @@ void TestCommands::shortcutKeys_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("text");        // the character the key would type
-    QTest::addColumn<QString>("effect");      // new, help or none
+    QTest::addColumn<QString>("text");  // the character the key would type
+    QTest::addColumn<QString>("effect");  // new, help or none
     QTest::addColumn<QString>("fieldAfter");  // the focused field's text after
 
     const int ctrl = Qt::ControlModifier;
-    QTest::newRow("Ctrl+N") << "Edit1" << int(Qt::Key_N) << ctrl << "\x0e" << "new" << "";
-    QTest::newRow("Ctrl+N, Cyrillic character") << "Edit20" << int(Qt::Key_N) << ctrl << "т" << "new" << "";
+    QTest::newRow("Ctrl+N") << "Edit1" << int(Qt::Key_N) << ctrl << "\x0e"
+                            << "new"
+                            << "";
+    QTest::newRow("Ctrl+N, Cyrillic character") << "Edit20" << int(Qt::Key_N) << ctrl << "т"
+                                                << "new"
+                                                << "";
     QTest::newRow("Ctrl+Shift+N") << "Edit1" << int(Qt::Key_N) << int(ctrl | Qt::ShiftModifier) << "\x0e"
-                                  << "none" << "1";
+                                  << "none"
+                                  << "1";
     QTest::newRow("Ctrl+Alt+N") << "Edit1" << int(Qt::Key_N) << int(ctrl | Qt::AltModifier) << "\x0e"
-                                << "none" << "1";
-    QTest::newRow("N alone types") << "Edit1" << int(Qt::Key_N) << 0 << "n" << "none" << "1n";
-    QTest::newRow("F1 in a score field") << "Edit1" << int(Qt::Key_F1) << 0 << "" << "help" << "1";
-    QTest::newRow("F1 in the fee field") << "Edit24" << int(Qt::Key_F1) << 0 << "" << "help" << "100";
-    QTest::newRow("F1 on a button") << "BitBtn4" << int(Qt::Key_F1) << 0 << "" << "help" << "";
-    QTest::newRow("Ctrl+F1") << "Edit1" << int(Qt::Key_F1) << ctrl << "" << "none" << "1";
-    QTest::newRow("Alt+F1") << "Edit1" << int(Qt::Key_F1) << int(Qt::AltModifier) << "" << "none" << "1";
+                                << "none"
+                                << "1";
+    QTest::newRow("N alone types") << "Edit1" << int(Qt::Key_N) << 0 << "n"
+                                   << "none"
+                                   << "1n";
+    QTest::newRow("F1 in a score field") << "Edit1" << int(Qt::Key_F1) << 0 << ""
+                                         << "help"
+                                         << "1";
+    QTest::newRow("F1 in the fee field") << "Edit24" << int(Qt::Key_F1) << 0 << ""
+                                         << "help"
+                                         << "100";
+    QTest::newRow("F1 on a button") << "BitBtn4" << int(Qt::Key_F1) << 0 << ""
+                                    << "help"
+                                    << "";
+    QTest::newRow("Ctrl+F1") << "Edit1" << int(Qt::Key_F1) << ctrl << ""
+                             << "none"
+                             << "1";
+    QTest::newRow("Alt+F1") << "Edit1" << int(Qt::Key_F1) << int(Qt::AltModifier) << ""
+                            << "none"
+                            << "1";
 }
 
 void TestCommands::shortcutKeys()
@@ -528,7 +534,7 @@ void TestCommands::shortcutsFromTheAboutWindow()
     fillEverything();
     AboutBox = new TAboutBox(form.get());
     AboutBox->show();
-    activate(AboutBox);
+    QVERIFY(activate(AboutBox));
     QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : AboutBox;
     QCOMPARE(keys->window(), static_cast<QWidget *>(AboutBox));
 
@@ -569,7 +575,7 @@ void TestCommands::aboutCommandTwiceOpensOneWindow()
 
     // The main window stays usable; a second choice only brings the one
     // about window forward again.
-    activate(form.get());
+    QVERIFY(activate(form.get()));
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
     QCOMPARE(form->Label1->text(), kNames[0]);
     form->N7->trigger();
@@ -579,7 +585,7 @@ void TestCommands::aboutCommandTwiceOpensOneWindow()
     for (QWidget *w : QApplication::topLevelWidgets())
         shown += w->isVisible() && qobject_cast<TAboutBox *>(w) != nullptr;
     QCOMPARE(shown, 1);
-    QCOMPARE(form->Edit15->text(), kNames[0]);   // the tournament is untouched
+    QCOMPARE(form->Edit15->text(), kNames[0]);  // the tournament is untouched
 }
 
 void TestCommands::shortcutsWhileABoxIsOpen_data()
@@ -595,7 +601,7 @@ void TestCommands::shortcutsWhileABoxIsOpen()
     fillEverything();
     AboutBox = new TAboutBox(form.get());
     AboutBox->show();
-    activate(form.get());
+    QVERIFY(activate(form.get()));
 
     int nested = 0;
     QString seenText;
@@ -632,7 +638,7 @@ void TestCommands::shortcutsWhileABoxIsOpen()
     QVERIFY(!answer.forced());
     QCOMPARE(seenText, opener == "help" ? kHelp : QString("'abc' is not a valid floating point value."));
     QCOMPARE(nested, 0);
-    QCOMPARE(form->Edit15->text(), kNames[0]);   // no new tournament
+    QCOMPARE(form->Edit15->text(), kNames[0]);  // no new tournament
     QCOMPARE(form->Label28->text(), QString("Кубок"));
     QVERIFY(AboutBox->isVisible());
 }

@@ -1,5 +1,6 @@
 // The widget kinds on their own, each in a small fixture window.
-#include "tests/ui/FindPicture.h"
+#include "tests/support/FindPicture.h"
+#include "tests/support/WindowTest.h"
 #include "ui/Controls.h"
 
 #include <QAccessible>
@@ -32,15 +33,12 @@ bool showActive(QWidget *w)
     return QTest::qWaitForWindowActive(w);
 }
 
-QRgb rgbAt(const QImage &img, int x, int y) { return img.pixel(x, y) | 0xff000000u; }
+}  // namespace
 
-} // namespace
-
-class TestControls : public QObject {
+class TestControls : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { installFontSubstitutes(); }
-    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty() || allHidden()); }
 
     void labelSizesItselfToItsText_data();
     void labelSizesItselfToItsText();
@@ -56,27 +54,20 @@ private slots:
     void bitBtnCaptionAndKinds();
     void bitBtnCentresPictureAndCaption();
     void bitBtnDrawsActiveFrameFocusRectAndPressedLook();
+    void bitBtnFocusRectangleIsFourPixelsIn_data();
+    void bitBtnFocusRectangleIsFourPixelsIn();
     void bitBtnKeys();
 
     void bkOkIsTheDialogsDefault();
     void panelEdgeAndNoFocus();
     void staticTextSize();
     void imageAtOwnSizeFromTopLeft();
-
-private:
-    static bool allHidden()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                return false;
-        return true;
-    }
 };
 
 void TestControls::labelSizesItselfToItsText_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("measured");   // what the width must equal
+    QTest::addColumn<QString>("measured");  // what the width must equal
     QTest::newRow("empty is one blank wide") << QString() << QString(" ");
     QTest::newRow("plain") << QString("Иванов") << QString("Иванов");
     QTest::newRow("mnemonic not counted") << QString("A&B") << QString("AB");
@@ -163,13 +154,13 @@ void TestControls::editSelectsAllOnKeyboardFocusOnly()
     second->setGeometry(10, 40, 121, 21);
     QCOMPARE(first->height(), 21);
     first->setText(QString(100'000, u'x'));
-    QCOMPARE(first->text().size(), 100'000);   // no length limit
+    QCOMPARE(first->text().size(), 100'000);  // no length limit
     first->setText("first");
     second->setText("second player");
     first->setFocus();
     QVERIFY(showActive(w.get()));
     QTRY_VERIFY(first->hasFocus());
-    QCOMPARE(first->selectedText(), QString("first"));   // focus at start selects too
+    QCOMPARE(first->selectedText(), QString("first"));  // focus at start selects too
 
     QTest::keyClick(first, Qt::Key_Tab);
     QVERIFY(second->hasFocus());
@@ -178,7 +169,7 @@ void TestControls::editSelectsAllOnKeyboardFocusOnly()
     QVERIFY(first->hasFocus());
     QCOMPARE(first->selectedText(), QString("first"));
     QTest::keyClicks(first, "new");
-    QCOMPARE(first->text(), QString("new"));    // typing replaced the selection
+    QCOMPARE(first->text(), QString("new"));  // typing replaced the selection
 
     // A click in the middle of the text: caret there, nothing selected.
     const QFontMetrics fm(second->font());
@@ -194,7 +185,7 @@ void TestControls::editSelectsAllOnKeyboardFocusOnly()
 void TestControls::editDrawsSunkenEdge_data()
 {
     QTest::addColumn<QPoint>("at");
-    QTest::addColumn<int>("role");   // the palette colour that must stand there
+    QTest::addColumn<int>("role");  // the palette colour that must stand there
     QTest::newRow("outer top") << QPoint(60, 0) << int(QPalette::Dark);
     QTest::newRow("outer left") << QPoint(0, 10) << int(QPalette::Dark);
     QTest::newRow("outer bottom") << QPoint(60, 20) << int(QPalette::Light);
@@ -260,7 +251,7 @@ void TestControls::bitBtnPictures()
             }
         QVERIFY(colours.size() <= 16);
         QVERIFY(opaque > 10 * scale * scale);
-        QVERIFY(green > 0);   // every picture has its green part
+        QVERIFY(green > 0);  // every picture has its green part
     }
 }
 
@@ -286,9 +277,9 @@ void TestControls::bitBtnCaptionAndKinds()
     QSignalSpy allClicks(all, &QAbstractButton::clicked);
     QTest::mouseClick(all, Qt::LeftButton);
     QCOMPARE(allClicks.count(), 1);
-    QVERIFY(w->isVisible());                 // bkAll runs a command, closes nothing
+    QVERIFY(w->isVisible());  // bkAll runs a command, closes nothing
     QTest::mouseClick(close, Qt::LeftButton);
-    QVERIFY(!w->isVisible());                // bkClose closes its window
+    QVERIFY(!w->isVisible());  // bkClose closes its window
 }
 
 void TestControls::bitBtnCentresPictureAndCaption()
@@ -305,8 +296,7 @@ void TestControls::bitBtnCentresPictureAndCaption()
 
     const int textWidth = QFontMetrics(captioned->font()).horizontalAdvance("Итог Турнира");
     const int left = (217 - (18 + 4 + textWidth)) / 2;
-    QCOMPARE(find(captioned->grab().toImage(), TBitBtn::glyph(bkIgnore, 1)),
-             QPoint(left, (25 - 18) / 2));
+    QCOMPARE(find(captioned->grab().toImage(), TBitBtn::glyph(bkIgnore, 1)), QPoint(left, (25 - 18) / 2));
 
     // Held down: picture and caption one pixel lower and further right.
     captioned->setDown(true);
@@ -331,20 +321,20 @@ void TestControls::bitBtnDrawsActiveFrameFocusRectAndPressedLook()
     QVERIFY(dark != frame);
 
     QImage img = b->grab().toImage();
-    QCOMPARE(rgbAt(img, 0, 0), QColor(light).rgb());          // raised edge, no frame
+    QCOMPARE(rgbAt(img, 0, 0), QColor(light).rgb());  // raised edge, no frame
     QCOMPARE(rgbAt(img, 1, 1), QColor(pal.color(QPalette::Midlight)).rgb());
-    QCOMPARE(rgbAt(img, 4, 4), QColor(face).rgb());           // no focus rectangle
+    QCOMPARE(rgbAt(img, 4, 4), QColor(face).rgb());  // no focus rectangle
 
     b->setActive(true);
     img = b->grab().toImage();
     QCOMPARE(rgbAt(img, 0, 0), QColor(frame).rgb());
     QCOMPARE(rgbAt(img, 74, 12), QColor(frame).rgb());
-    QCOMPARE(rgbAt(img, 1, 1), QColor(light).rgb());          // the edge moved one inwards
+    QCOMPARE(rgbAt(img, 1, 1), QColor(light).rgb());  // the edge moved one inwards
 
     b->setDown(true);
     img = b->grab().toImage();
     QCOMPARE(rgbAt(img, 0, 0), QColor(frame).rgb());
-    QCOMPARE(rgbAt(img, 1, 1), QColor(dark).rgb());           // flat face in a shadow border
+    QCOMPARE(rgbAt(img, 1, 1), QColor(dark).rgb());  // flat face in a shadow border
     QCOMPARE(rgbAt(img, 2, 2), QColor(face).rgb());
     QCOMPARE(rgbAt(img, 73, 23), QColor(dark).rgb());
     b->setDown(false);
@@ -353,11 +343,66 @@ void TestControls::bitBtnDrawsActiveFrameFocusRectAndPressedLook()
     b->setFocus(Qt::TabFocusReason);
     QVERIFY(b->hasFocus());
     img = b->grab().toImage();
-    QCOMPARE(rgbAt(img, 4, 4), QColor(text).rgb());           // dotted, 4 pixels in
+    QCOMPARE(rgbAt(img, 4, 4), QColor(text).rgb());  // dotted, 4 pixels in
     QCOMPARE(rgbAt(img, 5, 4), QColor(face).rgb());
     QCOMPARE(rgbAt(img, 6, 4), QColor(text).rgb());
     QCOMPARE(rgbAt(img, 4, 6), QColor(text).rgb());
     QCOMPARE(rgbAt(img, 3, 4), QColor(face).rgb());
+    w->hide();
+}
+
+void TestControls::bitBtnFocusRectangleIsFourPixelsIn_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    // The main window's buttons, odd and even sizes among them.
+    QTest::newRow("Итог Турнира") << QString("Итог Турнира") << QSize(217, 25);
+    QTest::newRow("Итоги 1 раунда") << QString("Итоги 1 раунда") << QSize(113, 25);
+    QTest::newRow("Итоги 2 раунда") << QString("Итоги 2 раунда") << QSize(105, 25);
+    QTest::newRow("OK") << QString() << QSize(75, 25);
+    QTest::newRow("Выход") << QString("Выход") << QSize(145, 25);
+    QTest::newRow("even height") << QString("OK") << QSize(80, 30);
+}
+
+void TestControls::bitBtnFocusRectangleIsFourPixelsIn()
+{
+    // What focus adds to the picture is the dotted rectangle alone: its
+    // outermost dots leave 4 pixels to the edge on every side.
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    auto w = fixture();
+    auto *b = new TBitBtn(bkAll, w.get());
+    auto *other = new TBitBtn(bkAll, w.get());
+    other->move(0, size.height() + 10);
+    b->setCaption(caption);
+    b->setGeometry(QRect(QPoint(0, 0), size));
+    QVERIFY(showActive(w.get()));
+    other->setFocus(Qt::TabFocusReason);
+    const QImage plain = b->grab().toImage();
+    b->setFocus(Qt::TabFocusReason);
+    QVERIFY(b->hasFocus());
+    const QImage focused = b->grab().toImage();
+    QCOMPARE(focused.size(), size);
+
+    const QRgb text = b->palette().color(QPalette::ButtonText).rgb();
+    QRect dots;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (rgbAt(focused, x, y) != rgbAt(plain, x, y)) {
+                QCOMPARE(rgbAt(focused, x, y), text);
+                dots |= QRect(x, y, 1, 1);
+            }
+    QVERIFY(!dots.isEmpty());
+    QCOMPARE(dots.left(), 4);
+    QCOMPARE(dots.top(), 4);
+    QCOMPARE(size.width() - 1 - dots.right(), 4);
+    QCOMPARE(size.height() - 1 - dots.bottom(), 4);
+    // Dotted: every other pixel along the top and the left side, from the
+    // corner (the far corners belong to the other two sides).
+    for (int x = dots.left(); x < dots.right(); ++x)
+        QCOMPARE(rgbAt(focused, x, dots.top()) == text, (x - dots.left()) % 2 == 0);
+    for (int y = dots.top(); y < dots.bottom(); ++y)
+        QCOMPARE(rgbAt(focused, dots.left(), y) == text, (y - dots.top()) % 2 == 0);
     w->hide();
 }
 
@@ -382,10 +427,14 @@ void TestControls::bitBtnKeys()
     QVERIFY(showActive(w.get()));
     a->setFocus(Qt::TabFocusReason);
 
-    struct Step { Qt::Key key; TBitBtn *from; TBitBtn *to; };
+    struct Step {
+        Qt::Key key;
+        TBitBtn *from;
+        TBitBtn *to;
+    };
     const Step steps[] = {
         {Qt::Key_Right, a, b}, {Qt::Key_Down, b, c}, {Qt::Key_Right, c, a},
-        {Qt::Key_Left, a, c}, {Qt::Key_Up, c, b}, {Qt::Key_Left, b, a},
+        {Qt::Key_Left, a, c},  {Qt::Key_Up, c, b},   {Qt::Key_Left, b, a},
     };
     for (const Step &s : steps) {
         s.from->setFocus(Qt::TabFocusReason);
@@ -458,6 +507,22 @@ void TestControls::staticTextSize()
     QCOMPARE(st->pos(), QPoint(328, 32));
     QCOMPARE(st->focusPolicy(), Qt::NoFocus);
 
+    // Drawn as a label of the same font and the palette's text colour draws
+    // it, 2 pixels in, on the parent's colour all round.
+    auto *label = new TLabel(w.get());
+    label->setColor(st->palette().color(QPalette::WindowText));
+    label->setText(st->text());
+    const QImage line = label->grab().toImage();
+    const QImage framed = st->grab().toImage();
+    QCOMPARE(framed.size(), line.size() + QSize(4, 4));
+    const QRgb parent = QColor(w->palette().color(QPalette::Window)).rgb();
+    for (int y = 0; y < framed.height(); ++y)
+        for (int x = 0; x < framed.width(); ++x) {
+            const bool inside = QRect(QPoint(2, 2), line.size()).contains(x, y);
+            const QRgb expected = inside ? rgbAt(line, x - 2, y - 2) : parent;
+            QVERIFY2(rgbAt(framed, x, y) == expected, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+        }
+
     st->setSunken(true);
     const QImage img = st->grab().toImage();
     QCOMPARE(rgbAt(img, 0, 0), QColor(st->palette().color(QPalette::Dark)).rgb());
@@ -478,7 +543,7 @@ void TestControls::imageAtOwnSizeFromTopLeft()
     const QImage shot = w->grab().toImage();
     QCOMPARE(rgbAt(shot, 10, 10), QColor(QColor(Qt::red)).rgb());
     QCOMPARE(rgbAt(shot, 25, 21), QColor(QColor(Qt::red)).rgb());
-    QCOMPARE(rgbAt(shot, 26, 21), QColor(beneath).rgb());     // not stretched
+    QCOMPARE(rgbAt(shot, 26, 21), QColor(beneath).rgb());  // not stretched
     QCOMPARE(rgbAt(shot, 25, 22), QColor(beneath).rgb());
     QCOMPARE(rgbAt(shot, 9, 9), QColor(beneath).rgb());
 }

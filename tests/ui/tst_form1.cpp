@@ -2,6 +2,7 @@
 // automatic size and the way slots reach the labels.
 #include "ui/Unit1.h"
 #include "ui/Product.h"
+#include "tests/support/Form1Test.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QStringList kNames = {"Анна", "Борис", "Вера", "Глеб", "Дина", "Егор", "Жанна", "Захар"};
 const char *const kNameFields[] = {"Edit15", "Edit16", "Edit17", "Edit18",
                                    "Edit19", "Edit20", "Edit21", "Edit22"};
 const char *const kTableLabels[] = {"Label1", "Label2", "Label3", "Label4",
@@ -25,30 +25,17 @@ const char *const kTableLabels[] = {"Label1", "Label2", "Label3", "Label4",
 
 // The window's tab sequence as the user walks it.
 const QStringList kTabSequence = {
-    "Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22",
-    "BitBtn1", "BitBtn5", "Edit23", "Edit24", "BitBtn6", "BitBtn7",
-    "BitBtn2", "BitBtn3", "BitBtn4",
-    "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
-    "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14",
+    "Edit15",  "Edit16",  "Edit17", "Edit18", "Edit19",  "Edit20",  "Edit21",  "Edit22",
+    "BitBtn1", "BitBtn5", "Edit23", "Edit24", "BitBtn6", "BitBtn7", "BitBtn2", "BitBtn3",
+    "BitBtn4", "Edit1",   "Edit2",  "Edit3",  "Edit4",   "Edit5",   "Edit6",   "Edit7",
+    "Edit8",   "Edit9",   "Edit10", "Edit11", "Edit12",  "Edit13",  "Edit14",
 };
 
-// Types any text, Cyrillic too, one key event per character.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
+}  // namespace
 
-QRgb rgbAt(const QImage &img, int x, int y) { return img.pixel(x, y) | 0xff000000u; }
-
-} // namespace
-
-class TestForm1 : public QObject {
+class TestForm1 : public Form1Test {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void window();
     void controls_data();
     void controls();
@@ -76,13 +63,6 @@ private slots:
 
 private:
     QWidget *focused() const { return QApplication::focusWidget(); }
-    template <class T> T *child(const char *name) const
-    {
-        T *w = form->findChild<T *>(name);
-        if (!w)
-            qWarning("no control %s", name);
-        return w;
-    }
     void typeNames();
     QStringList activeButtons() const
     {
@@ -93,26 +73,7 @@ private:
         names.sort();
         return names;
     }
-
-    std::unique_ptr<TForm1> form;
 };
-
-void TestForm1::init()
-{
-    form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-void TestForm1::cleanup()
-{
-    Form1 = nullptr;
-    form.reset();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable("left open: " + w->objectName()));
-}
 
 void TestForm1::typeNames()
 {
@@ -140,8 +101,8 @@ void TestForm1::controls_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");     // a width of -1: the label's own width
-    QTest::addColumn<QString>("text");    // label text, button caption, field's accessible name
+    QTest::addColumn<QRect>("place");  // a width of -1: the label's own width
+    QTest::addColumn<QString>("text");  // label text, button caption, field's accessible name
 
     const auto row = [](const char *name, const char *kind, const char *parent, QRect r,
                         const char *text = "") {
@@ -170,15 +131,16 @@ void TestForm1::controls_data()
     row("Panel1", "TPanel", "Form1Client", QRect(0, 0, 169, 577));
     row("Panel2", "TPanel", "Form1Client", QRect(168, 496, 625, 81));
     const char *const scoreNames[] = {
-        "Счёт игрока 1 в 1 раунде", "Счёт игрока 2 в 1 раунде", "Счёт игрока 3 в 1 раунде",
-        "Счёт игрока 4 в 1 раунде", "Счёт игрока 5 в 1 раунде", "Счёт игрока 6 в 1 раунде",
-        "Счёт игрока 7 в 1 раунде", "Счёт игрока 8 в 1 раунде",
+        "Счёт игрока 1 в 1 раунде",           "Счёт игрока 2 в 1 раунде",
+        "Счёт игрока 3 в 1 раунде",           "Счёт игрока 4 в 1 раунде",
+        "Счёт игрока 5 в 1 раунде",           "Счёт игрока 6 в 1 раунде",
+        "Счёт игрока 7 в 1 раунде",           "Счёт игрока 8 в 1 раунде",
         "Счёт победителя 1 пары во 2 раунде", "Счёт победителя 2 пары во 2 раунде",
         "Счёт победителя 3 пары во 2 раунде", "Счёт победителя 4 пары во 2 раунде",
-        "Счёт первого финалиста в финале", "Счёт второго финалиста в финале"};
-    const QPoint scorePlaces[] = {{200, 40}, {200, 120}, {200, 160}, {200, 240}, {200, 280},
-                                  {200, 360}, {200, 392}, {200, 472}, {344, 48}, {344, 176},
-                                  {344, 288}, {344, 400}, {464, 96}, {464, 320}};
+        "Счёт первого финалиста в финале",    "Счёт второго финалиста в финале"};
+    const QPoint scorePlaces[] = {{200, 40},  {200, 120}, {200, 160}, {200, 240}, {200, 280},
+                                  {200, 360}, {200, 392}, {200, 472}, {344, 48},  {344, 176},
+                                  {344, 288}, {344, 400}, {464, 96},  {464, 320}};
     for (int k = 0; k < 14; ++k) {
         const QByteArray name = "Edit" + QByteArray::number(k + 1);
         row(name.constData(), "TEdit", "Form1Client", QRect(scorePlaces[k], QSize(41, 21)), scoreNames[k]);
@@ -188,16 +150,16 @@ void TestForm1::controls_data()
     for (int k = 0; k < 8; ++k) {
         const QByteArray name = "Label" + QByteArray::number(17 + k);
         const QByteArray text = QByteArray::number(k + 1) + ".";
-        QTest::newRow(name.constData()) << QString("TLabel") << QString("Panel1")
-                                        << QRect(8, 48 + 24 * k, 16, 0) << QString(text);
+        QTest::newRow(name.constData())
+            << QString("TLabel") << QString("Panel1") << QRect(8, 48 + 24 * k, 16, 0) << QString(text);
     }
     row("Label25", "TLabel", "Panel1", QRect(64, 8, 35, 0), "Опции");
     row("Label26", "TLabel", "Panel1", QRect(16, 296, 128, 0), "Название турнира");
     row("Label29", "TLabel", "Panel1", QRect(16, 392, 136, 0), "Взнос за участие:");
     for (int k = 0; k < 8; ++k) {
         const QString accessible = QString("Имя игрока %1").arg(k + 1);
-        QTest::newRow(kNameFields[k]) << QString("TEdit") << QString("Panel1")
-                                      << QRect(24, 48 + 24 * k, 121, 21) << accessible;
+        QTest::newRow(kNameFields[k])
+            << QString("TEdit") << QString("Panel1") << QRect(24, 48 + 24 * k, 121, 21) << accessible;
     }
     row("BitBtn1", "TBitBtn", "Panel1", QRect(16, 256, 129, 25), "Внести в таблицу!");
     row("BitBtn5", "TBitBtn", "Panel1", QRect(40, 352, 75, 25), "OK");
@@ -247,12 +209,15 @@ void TestForm1::controls()
     } else {
         auto *b = static_cast<TBitBtn *>(w);
         QCOMPARE(b->text(), text);
+        // A reader hears the caption, except where two captions are the same.
+        const QMap<QString, QString> spoken = {{"BitBtn5", "OK: применить название турнира"},
+                                               {"BitBtn6", "OK: применить взнос"}};
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
-        QCOMPARE(iface->text(QAccessible::Name), text);
-        const TBitBtnKind expected = name == "BitBtn7"   ? bkClose
-                                     : name == "BitBtn4" ? bkIgnore
-                                     : (name == "BitBtn2" || name == "BitBtn3") ? bkAll
-                                                                                : bkOK;
+        QCOMPARE(iface->text(QAccessible::Name), spoken.value(name, text));
+        const TBitBtnKind expected = name == "BitBtn7" ? bkClose
+            : name == "BitBtn4"                        ? bkIgnore
+            : (name == "BitBtn2" || name == "BitBtn3") ? bkAll
+                                                       : bkOK;
         QCOMPARE(b->kind(), expected);
     }
 }
@@ -320,11 +285,16 @@ void TestForm1::enterInAnyFieldRunsBitBtn1_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("name field") << "Edit22" << "Захар";
-    QTest::newRow("round-one score") << "Edit1" << "7";
-    QTest::newRow("final score") << "Edit14" << "3";
-    QTest::newRow("tournament name") << "Edit23" << "Кубок";
-    QTest::newRow("entry fee") << "Edit24" << "100";
+    QTest::newRow("name field") << "Edit22"
+                                << "Захар";
+    QTest::newRow("round-one score") << "Edit1"
+                                     << "7";
+    QTest::newRow("final score") << "Edit14"
+                                 << "3";
+    QTest::newRow("tournament name") << "Edit23"
+                                     << "Кубок";
+    QTest::newRow("entry fee") << "Edit24"
+                               << "100";
 }
 
 void TestForm1::enterInAnyFieldRunsBitBtn1()
@@ -381,7 +351,7 @@ void TestForm1::keysOnFocusedBitBtn5()
     QTest::keyClick(form->BitBtn5, Qt::Key(key));
     QCOMPARE(form->Label28->text(), presses ? QString("Кубок города") : QString());
     QCOMPARE(form->windowTitle(), presses ? QString("Кубок города") : QString("Vantrel 1.0 beta"));
-    QCOMPARE(form->Label1->text(), QString());   // BitBtn1 did not run
+    QCOMPARE(form->Label1->text(), QString());  // BitBtn1 did not run
     QCOMPARE(focused(), static_cast<QWidget *>(form->BitBtn5));
 }
 
@@ -402,7 +372,7 @@ void TestForm1::activeButtonsFollowTheFocus()
     QCOMPARE(rgbAt(form->BitBtn3->grab().toImage(), 0, 0), frame);
     QTest::keyClick(form->BitBtn3, Qt::Key_Tab);
     QCOMPARE(activeButtons(), QStringList{"BitBtn4"});
-    QTest::keyClick(form->BitBtn4, Qt::Key_Tab);      // into Edit1
+    QTest::keyClick(form->BitBtn4, Qt::Key_Tab);  // into Edit1
     QCOMPARE(activeButtons(), defaults);
     form->BitBtn7->setFocus(Qt::TabFocusReason);
     QCOMPARE(activeButtons(), QStringList{"BitBtn7"});
@@ -535,7 +505,7 @@ void TestForm1::millionCharacterNameIsCapped()
     QCOMPARE(form->centralWidget()->width(), form->largestClientExtent());
     QVERIFY(form->largestClientExtent() <= 32767);
     QCOMPARE(form->centralWidget()->height(), 577);
-    QVERIFY(!form->grab(QRect(0, 0, 900, 100)).isNull());   // paints
+    QVERIFY(!form->grab(QRect(0, 0, 900, 100)).isNull());  // paints
 
     form->Edit15->clear();
     QTest::keyClick(form->Edit15, Qt::Key_Return);
@@ -564,7 +534,7 @@ void TestForm1::bitBtn7ClosesTheWindow()
     typeNames();
     QTest::mouseClick(form->BitBtn7, Qt::LeftButton);
     QVERIFY(!form->isVisible());
-    QCOMPARE(form->Label1->text(), QString());   // closing ran no command
+    QCOMPARE(form->Label1->text(), QString());  // closing ran no command
 }
 
 QTEST_MAIN(TestForm1)

@@ -131,7 +131,7 @@ long double toExtended(const mpfr_t v)
     if (!mpfr_zero_p(v)) {
         mpz_t z;
         mpz_init(z);
-        long e = mpfr_get_z_2exp(z, v); // |v| = |z| * 2^e
+        long e = mpfr_get_z_2exp(z, v);  // |v| = |z| * 2^e
         mpz_abs(z, z);
         const long bits = static_cast<long>(mpz_sizeinbase(z, 2));
         // Normalise so that the significand has its top bit at 63.
@@ -139,7 +139,7 @@ long double toExtended(const mpfr_t v)
             mpz_mul_2exp(z, z, static_cast<mp_bitcnt_t>(64 - bits));
             e -= 64 - bits;
         } else if (bits > 64) {
-            std::abort(); // precision 64 never gives more
+            std::abort();  // precision 64 never gives more
         }
         long exponentField = e + 63 + 16383;
         if (exponentField < 1) {
@@ -170,7 +170,7 @@ long double toExtended(const mpfr_t v)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 OracleOutcome OracleScoreToNumber(std::string_view text, char separator)
 {
@@ -231,7 +231,7 @@ std::string ExtendedHex(long double value)
 {
     const auto b = ExtendedBytes(value);
     char text[32];
-    std::snprintf(text, sizeof text, "%02X%02X %02X%02X%02X%02X%02X%02X%02X%02X", b[9], b[8], b[7],
-                  b[6], b[5], b[4], b[3], b[2], b[1], b[0]);
+    std::snprintf(text, sizeof text, "%02X%02X %02X%02X%02X%02X%02X%02X%02X%02X", b[9], b[8], b[7], b[6],
+                  b[5], b[4], b[3], b[2], b[1], b[0]);
     return text;
 }

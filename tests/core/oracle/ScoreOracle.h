@@ -10,8 +10,8 @@
 
 struct OracleOutcome {
     bool accepted = false;
-    long double value = 0.0L;   // when accepted
-    std::string message;        // when rejected
+    long double value = 0.0L;  // when accepted
+    std::string message;  // when rejected
 };
 
 // separator must be '.' or ','.

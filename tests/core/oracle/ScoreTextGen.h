@@ -12,7 +12,10 @@ public:
     std::string next();
 
 private:
-    std::uint64_t below(std::uint64_t n) { return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(m_rng); }
+    std::uint64_t below(std::uint64_t n)
+    {
+        return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(m_rng);
+    }
     bool chance(unsigned percent) { return below(100) < percent; }
     std::size_t runLength(bool fraction);
     void digits(std::string &out, std::size_t count);

@@ -30,7 +30,8 @@ qsizetype entropyStart(const QByteArray &jpeg)
     const qsizetype sos = jpeg.indexOf(QByteArrayLiteral("\xFF\xDA"));
     if (sos < 0)
         return -1;
-    const int length = (static_cast<unsigned char>(jpeg[sos + 2]) << 8) | static_cast<unsigned char>(jpeg[sos + 3]);
+    const int length =
+        (static_cast<unsigned char>(jpeg[sos + 2]) << 8) | static_cast<unsigned char>(jpeg[sos + 3]);
     return sos + 2 + length;
 }
 
@@ -51,7 +52,7 @@ QByteArray randomBytes(quint32 seed, qsizetype size, const QByteArray &prefix = 
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 class JpegImageTest : public QObject {
     Q_OBJECT
@@ -96,10 +97,11 @@ void JpegImageTest::aboutPictureHasItsColours()
     const QColor seen = picture.pixelColor(place);
     // The JPEG is lossy; in flat areas it stays within a few levels.
     const int tolerance = 6;
-    QVERIFY2(std::abs(seen.red() - colour.red()) <= tolerance
-                 && std::abs(seen.green() - colour.green()) <= tolerance
-                 && std::abs(seen.blue() - colour.blue()) <= tolerance,
-             qPrintable(QStringLiteral("seen %1, %2, %3").arg(seen.red()).arg(seen.green()).arg(seen.blue())));
+    QVERIFY2(
+        std::abs(seen.red() - colour.red()) <= tolerance
+            && std::abs(seen.green() - colour.green()) <= tolerance
+            && std::abs(seen.blue() - colour.blue()) <= tolerance,
+        qPrintable(QStringLiteral("seen %1, %2, %3").arg(seen.red()).arg(seen.green()).arg(seen.blue())));
 }
 
 void JpegImageTest::matchesQtsOwnDecoder_data()
@@ -223,10 +225,7 @@ void JpegImageTest::oversizedHeaderIsRefused()
     QVERIFY(decodeJpeg(jpeg).isNull());
 }
 
-void JpegImageTest::noDataGivesNull()
-{
-    QVERIFY(decodeJpeg(nullptr, 0).isNull());
-}
+void JpegImageTest::noDataGivesNull() { QVERIFY(decodeJpeg(nullptr, 0).isNull()); }
 
 QTEST_GUILESS_MAIN(JpegImageTest)
-#include "jpeg_image_test.moc"
+#include "tst_jpegimage.moc"

@@ -1,9 +1,10 @@
 // Start-up and the ends of the program: the decimal separator, the start-up
 // failure box, the display check, closing and minimising the main window, and
 // the ends that take the whole process (run in a small probe program).
-#include "app/Shell.h"
+#include "shell/Shell.h"
 #include "core/Score.h"
-#include "tests/app/ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/WindowTest.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -24,7 +25,10 @@ std::optional<int> runLoop(int ms)
     bool timedOut = false;
     QTimer timeout;
     timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, [&] { timedOut = true; QCoreApplication::exit(-1); });
+    QObject::connect(&timeout, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(-1);
+    });
     timeout.start(ms);
     const int code = QCoreApplication::exec();
     return timedOut ? std::nullopt : std::optional<int>(code);
@@ -38,7 +42,8 @@ public:
             m_saved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
             qunsetenv(name);
         }
-        for (auto [name, value] : values) qputenv(name, value);
+        for (auto [name, value] : values)
+            qputenv(name, value);
     }
     ~Env()
     {
@@ -47,21 +52,23 @@ public:
     }
 
 private:
-    struct Saved { const char *name; QByteArray value; bool set; };
+    struct Saved {
+        const char *name;
+        QByteArray value;
+        bool set;
+    };
     QList<Saved> m_saved;
 };
 
-} // namespace
+}  // namespace
 
-class ShellLifecycle : public QObject {
+class ShellLifecycle : public WindowTest {
     Q_OBJECT
+protected:
+    void closeWindows() override { setMainWindow(nullptr); }
+
 private slots:
     void initTestCase() { installShellServices(); }
-    void cleanup()
-    {
-        setMainWindow(nullptr);
-        verifyNothingLeftOpen();
-    }
 
     void decimalSeparator_data()
     {
@@ -84,8 +91,10 @@ private slots:
     {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("separator");
-        QTest::newRow("ru_RU.UTF-8") << "ru_RU.UTF-8" << ",\n";
-        QTest::newRow("C.UTF-8") << "C.UTF-8" << ".\n";
+        QTest::newRow("ru_RU.UTF-8") << "ru_RU.UTF-8"
+                                     << ",\n";
+        QTest::newRow("C.UTF-8") << "C.UTF-8"
+                                 << ".\n";
     }
     void separatorFromTheEnvironment()
     {
@@ -135,9 +144,10 @@ private slots:
         QVERIFY(answer.answered());
         QCOMPARE(seen.title, QString("Application Error"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(seen.text, QString("Exception EConvertError in module %1 while creating the main window.\n"
-                               "'abc' is not a valid floating point value")
-                           .arg(QCoreApplication::applicationFilePath()));
+        QCOMPARE(seen.text,
+                 QString("Exception EConvertError in module %1 while creating the main window.\n"
+                         "'abc' is not a valid floating point value")
+                     .arg(QCoreApplication::applicationFilePath()));
     }
 
     void startupFailureOfAnyKind()
@@ -156,8 +166,10 @@ private slots:
         QTest::newRow("nothing") << QByteArray() << QByteArray() << QByteArray() << false;
         QTest::newRow("X display") << QByteArray(":5") << QByteArray() << QByteArray() << true;
         QTest::newRow("Wayland display") << QByteArray() << QByteArray("wayland-1") << QByteArray() << true;
-        QTest::newRow("xcb asked for, no display") << QByteArray() << QByteArray() << QByteArray("xcb") << false;
-        QTest::newRow("a platform that needs none") << QByteArray() << QByteArray() << QByteArray("offscreen") << true;
+        QTest::newRow("xcb asked for, no display")
+            << QByteArray() << QByteArray() << QByteArray("xcb") << false;
+        QTest::newRow("a platform that needs none")
+            << QByteArray() << QByteArray() << QByteArray("offscreen") << true;
     }
     void displayCheck()
     {
@@ -167,7 +179,8 @@ private slots:
         QFETCH(bool, canStart);
         bool result;
         {
-            Env env({{"DISPLAY", display.constData()}, {"WAYLAND_DISPLAY", wayland.constData()},
+            Env env({{"DISPLAY", display.constData()},
+                     {"WAYLAND_DISPLAY", wayland.constData()},
                      {"QT_QPA_PLATFORM", platform.constData()}});
             result = checkDisplay();
         }
@@ -189,8 +202,10 @@ private slots:
         about.show();
         setMainWindow(&main);
         QTimer::singleShot(0, &main, [&] {
-            if (how == "CloseMainWindow") CloseMainWindow();
-            else main.windowHandle()->close();
+            if (how == "CloseMainWindow")
+                CloseMainWindow();
+            else
+                main.windowHandle()->close();
         });
         QCOMPARE(runLoop(5000), std::optional<int>(0));
         QVERIFY(!main.isVisible());
@@ -255,4 +270,4 @@ private slots:
 };
 
 QTEST_MAIN(ShellLifecycle)
-#include "test_shell_lifecycle.moc"
+#include "tst_lifetime.moc"

@@ -1,8 +1,9 @@
 // The information box, the error box and the command boundary, driven as a
 // user would drive them: each box is answered from a timer.
-#include "app/Shell.h"
+#include "shell/Shell.h"
 #include "core/Score.h"
-#include "tests/app/ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/WindowTest.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -24,7 +25,10 @@ int halfUp(double x) { return int(std::floor(x + 0.5)); }
 
 // The width of a line as Qt lays it out (what a painter draws), which may
 // exceed the sum of its rounded advances by a pixel.
-int textWidthOf(const QFontMetrics &fm, const QString &line) { return fm.size(Qt::TextSingleLine, line).width(); }
+int textWidthOf(const QFontMetrics &fm, const QString &line)
+{
+    return fm.size(Qt::TextSingleLine, line).width();
+}
 
 // Greedy wrapping at blanks, measured the plain way, to check the box against.
 QStringList wrapped(const QFontMetrics &fm, const QString &text, int limit)
@@ -32,9 +36,14 @@ QStringList wrapped(const QFontMetrics &fm, const QString &text, int limit)
     QStringList lines;
     QString line;
     for (const QString &word : text.split(' ')) {
-        if (line.isEmpty()) line = word;
-        else if (textWidthOf(fm, line + ' ' + word) <= limit) line += ' ' + word;
-        else { lines << line; line = word; }
+        if (line.isEmpty())
+            line = word;
+        else if (textWidthOf(fm, line + ' ' + word) <= limit)
+            line += ' ' + word;
+        else {
+            lines << line;
+            line = word;
+        }
     }
     return lines << line;
 }
@@ -65,7 +74,8 @@ Seen look(QWidget *box)
     s.frame = box->frameGeometry();
     s.modality = box->windowModality();
     s.transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
-    if (QApplication::overrideCursor()) s.cursorShape = QApplication::overrideCursor()->shape();
+    if (QApplication::overrideCursor())
+        s.cursorShape = QApplication::overrideCursor()->shape();
     const auto buttons = box->findChildren<QPushButton *>();
     s.buttons = int(buttons.size());
     if (!buttons.isEmpty()) {
@@ -100,16 +110,16 @@ QRect differenceFromPlain(const QImage &picture, const QString &plain, const QCo
     QRect diff;
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)
-            if (drawn.pixel(x, y) != expected.pixel(x, y)) diff |= QRect(x, y, 1, 1);
+            if (drawn.pixel(x, y) != expected.pixel(x, y))
+                diff |= QRect(x, y, 1, 1);
     return diff;
 }
 
-} // namespace
+}  // namespace
 
-class ShellBoxes : public QObject {
+class ShellBoxes : public WindowTest {
     Q_OBJECT
 private slots:
-    void cleanup() { verifyNothingLeftOpen(); }
 
     void infoBoxMeasures_data();
     void infoBoxMeasures();
@@ -124,6 +134,8 @@ private slots:
     void errorBox();
     void commandBoundary_data();
     void commandBoundary();
+    void centredPlace_data();
+    void centredPlace();
 };
 
 void ShellBoxes::infoBoxMeasures_data()
@@ -132,7 +144,8 @@ void ShellBoxes::infoBoxMeasures_data()
     QTest::newRow("short") << QString("Готово");
     QTest::newRow("shorter than the button") << QString("Да");
     QStringList words;
-    for (int i = 0; i < 40; ++i) words << QString("Победитель%1").arg(i);
+    for (int i = 0; i < 40; ++i)
+        words << QString("Победитель%1").arg(i);
     QTest::newRow("long, wraps at blanks") << words.join(' ');
 }
 
@@ -146,7 +159,8 @@ void ShellBoxes::infoBoxMeasures()
     const int v = fm.height();
     const QStringList lines = wrapped(fm, text, screen.width() / 2);
     int textWidth = 0;
-    for (const QString &line : lines) textWidth = std::max(textWidth, textWidthOf(fm, line));
+    for (const QString &line : lines)
+        textWidth = std::max(textWidth, textWidthOf(fm, line));
     const int textHeight = int(lines.size()) * v;
     const int buttonWidth = std::max(halfUp(12.5 * u), fm.horizontalAdvance("OK") + 8);
     const int buttonHeight = halfUp(1.75 * v);
@@ -167,11 +181,12 @@ void ShellBoxes::infoBoxMeasures()
         QVERIFY(textWidth <= screen.width() / 2);
     }
     QCOMPARE(seen.text, QRect(2 * u, v, textWidth, textHeight));
-    QCOMPARE(seen.button, QRect(halfUp((clientWidth - buttonWidth) / 2.0), v + textHeight + halfUp(1.25 * v),
-                                buttonWidth, buttonHeight));
+    QCOMPARE(seen.button,
+             QRect(halfUp((clientWidth - buttonWidth) / 2.0), v + textHeight + halfUp(1.25 * v), buttonWidth,
+                   buttonHeight));
     QCOMPARE(seen.geometry.size(), QSize(clientWidth, clientHeight));
-    QCOMPARE(seen.frame.topLeft(), QPoint((screen.width() - seen.frame.width()) / 2,
-                                          (screen.height() - seen.frame.height()) / 2));
+    QCOMPARE(seen.frame.topLeft(),
+             QPoint((screen.width() - seen.frame.width()) / 2, (screen.height() - seen.frame.height()) / 2));
     QCOMPARE(seen.accessibleText, text);
 }
 
@@ -179,7 +194,7 @@ void ShellBoxes::infoBoxMnemonic_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("underlined");   // index in `shown`, -1 for none
+    QTest::addColumn<int>("underlined");  // index in `shown`, -1 for none
     QTest::newRow("& underlines the next letter") << QString("A&B") << QString("AB") << 1;
     QTest::newRow("&& draws one &") << QString("A&&B") << QString("A&B") << -1;
     QTest::newRow("in a congratulation") << QString("Поздравляем!!! A&B, Победитель Турнира!")
@@ -213,8 +228,13 @@ void ShellBoxes::infoBoxMnemonic()
         const int to = fm.horizontalAdvance(shown.left(underlined + 1));
         QVERIFY2(extra.left() >= from - 1 && extra.right() <= to && extra.top() > fm.ascent() - 2,
                  qPrintable(QString("extra ink at x %1..%2, y %3..%4; letter at x %5..%6, baseline %7")
-                                .arg(extra.left()).arg(extra.right()).arg(extra.top()).arg(extra.bottom())
-                                .arg(from).arg(to).arg(fm.ascent())));
+                                .arg(extra.left())
+                                .arg(extra.right())
+                                .arg(extra.top())
+                                .arg(extra.bottom())
+                                .arg(from)
+                                .arg(to)
+                                .arg(fm.ascent())));
     }
 }
 
@@ -234,12 +254,18 @@ void ShellBoxes::infoBoxDismissal()
         seen = look(box);
         auto *ok = box->findChild<QPushButton *>();
         acted = true;
-        if (way == "Enter") QTest::keyClick(box->focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
-        else if (way == "Return") QTest::keyClick(box->focusWidget(), Qt::Key_Return);
-        else if (way == "Space") QTest::keyClick(box->focusWidget(), Qt::Key_Space);
-        else if (way == "Esc") QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
-        else if (way == "click") QTest::mouseClick(ok, Qt::LeftButton);
-        else box->windowHandle()->close();
+        if (way == "Enter")
+            QTest::keyClick(box->focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        else if (way == "Return")
+            QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+        else if (way == "Space")
+            QTest::keyClick(box->focusWidget(), Qt::Key_Space);
+        else if (way == "Esc")
+            QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
+        else if (way == "click")
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->windowHandle()->close();
     });
     ShowInfoBox("Турнир");
     QVERIFY(acted);
@@ -290,7 +316,7 @@ void ShellBoxes::infoBoxBlocksOtherWindows()
     QCOMPARE(cursorAfter, int(Qt::WaitCursor));
     QTRY_COMPARE(QApplication::activeWindow(), &main);
     QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
-    QCOMPARE(pressed.count(), 1);   // the same click works once the box is gone
+    QCOMPARE(pressed.count(), 1);  // the same click works once the box is gone
 }
 
 void ShellBoxes::fullStop_data()
@@ -322,7 +348,8 @@ void ShellBoxes::fullStop()
 void ShellBoxes::errorBox_data()
 {
     QTest::addColumn<QString>("way");
-    for (const char *way : {"Return", "Esc", "click"}) QTest::newRow(way) << QString(way);
+    for (const char *way : {"Return", "Esc", "click"})
+        QTest::newRow(way) << QString(way);
 }
 
 void ShellBoxes::errorBox()
@@ -333,9 +360,12 @@ void ShellBoxes::errorBox()
         auto *box = qobject_cast<QMessageBox *>(w);
         QVERIFY(box);
         seen = lookAt(*box);
-        if (way == "Return") QTest::keyClick(box, Qt::Key_Return);
-        else if (way == "Esc") QTest::keyClick(box, Qt::Key_Escape);
-        else QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+        if (way == "Return")
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (way == "Esc")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
     });
     ShowError("'abc' is not a valid floating point value");
     QVERIFY(answer.answered());
@@ -347,16 +377,24 @@ void ShellBoxes::errorBox()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect geometry = seen.frame;
     // Centred, give or take the rounding of a half.
-    QVERIFY2(std::abs(geometry.center().x() - screen.center().x()) <= 1, qPrintable(QString("%1,%2 %3x%4").arg(geometry.x()).arg(geometry.y()).arg(geometry.width()).arg(geometry.height())));
-    QVERIFY2(std::abs(geometry.center().y() - screen.center().y()) <= 1, qPrintable(QString::number(geometry.y())));
+    QVERIFY2(std::abs(geometry.center().x() - screen.center().x()) <= 1,
+             qPrintable(QString("%1,%2 %3x%4")
+                            .arg(geometry.x())
+                            .arg(geometry.y())
+                            .arg(geometry.width())
+                            .arg(geometry.height())));
+    QVERIFY2(std::abs(geometry.center().y() - screen.center().y()) <= 1,
+             qPrintable(QString::number(geometry.y())));
 }
 
 void ShellBoxes::commandBoundary_data()
 {
-    QTest::addColumn<int>("failure");   // 0 none, 1 EConvertError after a partial write, 2 not a std::exception
+    QTest::addColumn<int>(
+        "failure");  // 0 none, 1 EConvertError after a partial write, 2 not a std::exception
     QTest::addColumn<QString>("boxText");
     QTest::newRow("succeeds") << 0 << QString();
-    QTest::newRow("score that does not convert") << 1 << QString("'abc' is not a valid floating point value.");
+    QTest::newRow("score that does not convert")
+        << 1 << QString("'abc' is not a valid floating point value.");
     QTest::newRow("something that is no std::exception") << 2 << QString("Неизвестная ошибка.");
 }
 
@@ -378,15 +416,44 @@ void ShellBoxes::commandBoundary()
     runCommand(
         [&] {
             written = "first winner";
-            if (failure == 1) throw EConvertError("'abc' is not a valid floating point value");
-            if (failure == 2) throw 42;
+            if (failure == 1)
+                throw EConvertError("'abc' is not a valid floating point value");
+            if (failure == 2)
+                throw 42;
         },
         [&] { shownOnScreen = written; });
     QCOMPARE(shownOnScreen, QString("first winner"));
     QCOMPARE(seenInBox, boxText);
     QCOMPARE(answer.answered(), !boxText.isEmpty());
-    if (answer.answered()) QVERIFY2(showRanBeforeBox, "the window should show the partial result under the box");
+    if (answer.answered())
+        QVERIFY2(showRanBeforeBox, "the window should show the partial result under the box");
+}
+
+void ShellBoxes::centredPlace_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("even leftover") << QRect(0, 0, 1024, 768) << QSize(556, 324) << QPoint(234, 222);
+    QTest::newRow("odd leftover rounds down")
+        << QRect(0, 0, 1025, 769) << QSize(556, 324) << QPoint(234, 222);
+    QTest::newRow("exact fit") << QRect(0, 0, 556, 324) << QSize(556, 324) << QPoint(0, 0);
+    QTest::newRow("taller than the screen") << QRect(0, 0, 800, 301) << QSize(556, 324) << QPoint(122, 0);
+    QTest::newRow("wider than the screen by one")
+        << QRect(0, 0, 555, 400) << QSize(556, 324) << QPoint(0, 38);
+    QTest::newRow("second monitor") << QRect(1920, 0, 1280, 1024) << QSize(556, 324)
+                                    << QPoint(1920 + 362, 350);
+    QTest::newRow("monitor left of the primary")
+        << QRect(-1281, -100, 1281, 1024) << QSize(556, 324) << QPoint(-1281 + 362, -100 + 350);
+}
+
+void ShellBoxes::centredPlace()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QSize, outer);
+    QFETCH(QPoint, place);
+    QCOMPARE(::centredPlace(screen, outer), place);
 }
 
 QTEST_MAIN(ShellBoxes)
-#include "test_shell_boxes.moc"
+#include "tst_messageboxes.moc"

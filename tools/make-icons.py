@@ -3,7 +3,7 @@
 black tile, ending in a red champion's disc. Writes vantrel-<size>.png for
 each size, using only zlib and struct, so it runs on a bare Python.
 
-    python3 app/icons/make-icons.py app/icons
+    python3 tools/make-icons.py app/icons
 """
 import math
 import struct

@@ -3,7 +3,7 @@
 // sigterm, sighup, close; info-box TEXT and error-box TEXT show the box over
 // the main window, print "dismissed" once it is gone and end the loop;
 // separator prints the decimal separator read from the environment's locale.
-#include "app/Shell.h"
+#include "shell/Shell.h"
 #include "core/Score.h"
 
 #include <QApplication>
@@ -30,22 +30,37 @@ int main(int argc, char *argv[])
     main->show();
     about->show();
 
-    QMetaObject::invokeMethod(&app, [&] {
-        if (mode == "exit-now") runCommand([] { ExitNow(); });
-        else if (mode == "sigterm") std::raise(SIGTERM);
-        else if (mode == "sighup") std::raise(SIGHUP);
-        else if (mode == "close") CloseMainWindow();
-        else if (mode == "info-box" || mode == "error-box") {
-            const QString text = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-            if (mode == "info-box") ShowInfoBox(text);
-            else ShowError(text);
-            std::puts("dismissed");
-            std::fflush(stdout);
-            CloseMainWindow();
-        }
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &app,
+        [&] {
+            if (mode == "exit-now")
+                runCommand([] { ExitNow(); });
+            else if (mode == "sigterm")
+                std::raise(SIGTERM);
+            else if (mode == "sighup")
+                std::raise(SIGHUP);
+            else if (mode == "close")
+                CloseMainWindow();
+            else if (mode == "info-box" || mode == "error-box") {
+                const QString text = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+                if (mode == "info-box")
+                    ShowInfoBox(text);
+                else
+                    ShowError(text);
+                std::puts("dismissed");
+                std::fflush(stdout);
+                CloseMainWindow();
+            }
+        },
+        Qt::QueuedConnection);
     // Reached only if the end above lets later events through.
-    QMetaObject::invokeMethod(&app, [] { std::puts("later event"); std::fflush(stdout); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &app,
+        [] {
+            std::puts("later event");
+            std::fflush(stdout);
+        },
+        Qt::QueuedConnection);
 
     const int code = QApplication::exec();
     std::printf("loop ended with %d\n", code);

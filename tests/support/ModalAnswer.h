@@ -3,8 +3,7 @@
 // QApplication::activeModalWidget() appears, lets the test look at it, then
 // the test's action dismisses it. A box the action fails to dismiss is shut
 // after a few seconds, so that a fault shows as a failure and not a hang.
-// Also what the shell's tests share: reading a message box, and the check
-// that a test left nothing open.
+// Also reading what a message box showed.
 
 #include <QApplication>
 #include <QDialog>
@@ -30,7 +29,8 @@ private:
     void poll()
     {
         QWidget *box = QApplication::activeModalWidget();
-        if (!box) return;
+        if (!box)
+            return;
         if (!m_answered) {
             m_answered = true;
             m_box = box;
@@ -39,7 +39,8 @@ private:
         }
         if (box == m_box && ++m_ticksAfter > 300) {
             m_forced = true;
-            if (auto *d = qobject_cast<QDialog *>(box)) d->done(QDialog::Rejected);
+            if (auto *d = qobject_cast<QDialog *>(box))
+                d->done(QDialog::Rejected);
             m_poll.stop();
         }
     }
@@ -64,14 +65,7 @@ struct MessageBoxSeen {
 inline MessageBoxSeen lookAt(const QMessageBox &box)
 {
     MessageBoxSeen seen{box.windowTitle(), box.text(), box.icon(), {}, box.frameGeometry()};
-    for (QAbstractButton *b : box.buttons()) seen.buttons << box.standardButton(b);
+    for (QAbstractButton *b : box.buttons())
+        seen.buttons << box.standardButton(b);
     return seen;
-}
-
-// For a cleanup(): fails when a test left a box or a window open.
-inline void verifyNothingLeftOpen()
-{
-    QVERIFY2(!QApplication::activeModalWidget(), "a test left a box open");
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable("a test left a window open: " + w->windowTitle()));
 }

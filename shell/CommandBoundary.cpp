@@ -1,0 +1,63 @@
+// The command boundary: whatever a command throws stops here and becomes the
+// error box, so that no exception crosses a Qt frame.
+#include "shell/CommandBoundary.h"
+
+#include "shell/MessageBoxes.h"
+
+#include <QString>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <typeinfo>
+
+QString describeFailure(std::exception_ptr failure, QString *kind)
+{
+    auto demangle = [](const char *name) {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void *)> d(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                  std::free);
+        return QString::fromUtf8(status == 0 && d ? d.get() : name);
+    };
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &e) {
+        if (kind)
+            *kind = demangle(typeid(e).name());
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        const std::type_info *t = abi::__cxa_current_exception_type();
+        if (kind)
+            *kind = t ? demangle(t->name()) : QStringLiteral("unknown");
+        return QStringLiteral("Неизвестная ошибка");
+    }
+}
+
+void runCommand(const std::function<void()> &command, const std::function<void()> &show) noexcept
+{
+    std::optional<QString> failure;
+    try {
+        command();
+    } catch (...) {
+        try {
+            failure = describeFailure(std::current_exception());
+        } catch (...) {}
+    }
+    if (show) {
+        try {
+            show();
+        } catch (...) {
+            try {
+                if (!failure)
+                    failure = describeFailure(std::current_exception());
+            } catch (...) {}
+        }
+    }
+    if (failure) {
+        try {
+            ShowError(*failure);
+        } catch (...) {}
+    }
+}

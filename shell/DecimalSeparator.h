@@ -1,0 +1,10 @@
+#pragma once
+
+class QLocale;
+
+// The score decimal separator a locale gives: its decimal point when that is
+// one ASCII character, "." otherwise.
+char decimalSeparatorFor(const QLocale &locale);
+
+// Reads the decimal separator from the default locale into the core.
+void readDecimalSeparator();

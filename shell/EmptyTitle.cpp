@@ -1,0 +1,43 @@
+// The one piece of X11 code: an empty caption that stays empty.
+#include "shell/EmptyTitle.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+void clearEmptyTitle(QWidget *window)
+{
+#if QT_CONFIG(xcb)
+    if (!window || !window->windowTitle().isEmpty() || !window->testAttribute(Qt::WA_WState_Created))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t *c = x11->connection();
+    auto atom = [c](const char *name) {
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
+        std::unique_ptr<xcb_intern_atom_reply_t, void (*)(void *)> reply(
+            xcb_intern_atom_reply(c, cookie, nullptr), std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    const xcb_atom_t netName = atom("_NET_WM_NAME");
+    const xcb_atom_t utf8 = atom("UTF8_STRING");
+    if (netName == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE)
+        return;
+    // WM_NAME already holds the empty title; only the name a window manager
+    // prefers got the application name.
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), netName, utf8, 8, 0,
+                        nullptr);
+    xcb_flush(c);
+#else
+    Q_UNUSED(window);
+#endif
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The two modal message boxes of the program, each with caption "Vantrel".
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QFontMetrics;
+
+// The modal information box: the text, one OK button, no icon. Returns once
+// the user has dismissed it.
+void ShowInfoBox(const QString &text);
+
+// The error box for a failed command: stop icon, one OK.
+void ShowError(const QString &message);
+
+// The error box's text: one "." is appended when the last byte of the UTF-8
+// message is above "." (46), so letters, digits, ":" and "?" gain one.
+QString errorBoxText(const QString &message);
+
+// Where everything of the information box goes, in pixels.
+struct InfoBoxGeometry {
+    int u = 0;  // average letter width of the font
+    int v = 0;  // line height of the font
+    QStringList lines;  // the text as wrapped, markers still in
+    QRect text;  // in the client area
+    QRect button;  // in the client area
+    QRect box;  // the client area, centred on the screen while
+        // the frame is unknown
+    QRect screen;
+};
+
+// Lays the information box out for `text` in the font of `metrics`, centred
+// on `screen` (a screen's geometry).
+InfoBoxGeometry infoBoxGeometry(const QFontMetrics &metrics, const QString &text, const QRect &screen);

@@ -1,0 +1,13 @@
+#pragma once
+// The application shell, for the entry and for tests that drive it whole:
+// the message boxes, the command boundary, the program's lifetime and the
+// services behind them. Windows include the one header they need.
+
+#include "shell/CommandBoundary.h"
+#include "shell/DecimalSeparator.h"
+#include "shell/EmptyTitle.h"
+#include "shell/Lifetime.h"
+#include "shell/MessageBoxes.h"
+#include "shell/Mnemonics.h"
+#include "shell/QtTranslation.h"
+#include "shell/ScreenPlacement.h"
