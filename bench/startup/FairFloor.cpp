@@ -30,7 +30,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {
