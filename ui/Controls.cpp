@@ -97,31 +97,6 @@ void installAccessibleFactory()
 
 }  // namespace
 
-QFont controlFont(const QString &family, int pixelSize, bool bold, QFont::StyleHint hint)
-{
-    QFont font(family);
-    font.setStyleHint(hint);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    // Whole-pixel advances, as the old desktop measured its labels.
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
-void installFontSubstitutes()
-{
-    // Debian's Liberation faces share the advance widths of the old faces,
-    // so the labels come out at the sizes the layout was drawn for.
-    static const bool installed = [] {
-        QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-        QFont::insertSubstitution("Courier", "Liberation Mono");
-        QFont::insertSubstitution("Courier New", "Liberation Mono");
-        QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-        return true;
-    }();
-    (void)installed;
-}
-
 // ---------------------------------------------------------------- TTextLine
 
 TTextLine::TTextLine(int margin, QWidget *parent) : QWidget(parent), m_margin(margin)

@@ -14,15 +14,6 @@
 class QFontMetrics;
 class QPainter;
 
-// Font of a control asked for by its face name; `hint` picks a face of the
-// same kind where the named one is missing. Sizes are character heights in
-// pixels (the em size), not point sizes.
-QFont controlFont(const QString &family, int pixelSize, bool bold, QFont::StyleHint hint = QFont::AnyStyle);
-
-// Makes the desktop's metric-compatible faces stand in for the old Windows
-// faces the windows ask for. Safe to call more than once.
-void installFontSubstitutes();
-
 // What the two one-line text controls, TLabel and TStaticText, share: the
 // text with its mnemonic marks ("&x" draws x underlined and "&&" draws one
 // "&"; text() stays as given), a size fitted to it from the top-left corner,

@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "shell/EmptyTitle.h"
+#include "ui/Faces.h"
 #include "ui/FitToChildren.h"
 #include "ui/Product.h"
 
@@ -19,12 +20,12 @@ namespace {
 const QColor kLime(0, 255, 0);
 const QColor kRed(255, 0, 0);
 
-// The faces the layout was drawn with; where they are missing the style hint
-// finds one of the same kind.
-QFont courier(int px) { return controlFont("Courier", px, true, QFont::TypeWriter); }
-QFont courierNew(int px) { return controlFont("Courier New", px, true, QFont::TypeWriter); }
-QFont timesNewRoman(int px) { return controlFont("Times New Roman", px, true, QFont::Serif); }
-QFont msSansSerif(int px, bool bold) { return controlFont("MS Sans Serif", px, bold, QFont::SansSerif); }
+// The faces the layout was drawn with (ui/Faces.h maps each to its installed
+// face).
+QFont courier(int px) { return controlFont("Courier", px, true); }
+QFont courierNew(int px) { return controlFont("Courier New", px, true); }
+QFont timesNewRoman(int px) { return controlFont("Times New Roman", px, true); }
+QFont msSansSerif(int px, bool bold) { return controlFont("MS Sans Serif", px, bold); }
 
 struct LabelSpec {
     TLabel *TForm1::*member;
@@ -60,7 +61,6 @@ std::string toSlot(const TEdit *e) { return e->text().toStdString(); }
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
-    installFontSubstitutes();
     setObjectName("Form1");
     setFont(msSansSerif(11, false));
 

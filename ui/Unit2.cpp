@@ -3,6 +3,7 @@
 #include "core/Version.h"
 #include "shell/CommandBoundary.h"
 #include "shell/ScreenPlacement.h"
+#include "ui/Faces.h"
 #include "ui/JpegImage.h"
 #include "ui/Product.h"
 
@@ -61,8 +62,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("О программе"));
     setModal(false);
 
-    installFontSubstitutes();
-    setFont(controlFont(QStringLiteral("MS Sans Serif"), 11, false, QFont::SansSerif));
+    setFont(controlFont(QStringLiteral("MS Sans Serif"), 11, false));
     QPalette pal = palette();
     const QColor buttonFace = pal.color(QPalette::Button);
     pal.setColor(QPalette::Window, buttonFace);

@@ -3,6 +3,7 @@
 #include "ui/Unit2.h"
 
 #include "shell/Shell.h"
+#include "ui/Faces.h"
 #include "ui/Product.h"
 #include "tests/support/WindowTest.h"
 
@@ -221,7 +222,8 @@ void TestAboutBox::frameColourAndFont()
     QCOMPARE(box.maximumSize(), QSize(552, 320));
     QVERIFY(!box.isModal());
 
-    QCOMPARE(box.font().family(), QString("MS Sans Serif"));
+    // The face the layout asks for, drawn in its installed stand-in.
+    QCOMPARE(box.font().family(), QString::fromLatin1(faceMapping("MS Sans Serif")->installed));
     QCOMPARE(QFontInfo(box.font()).pixelSize(), 11);
     QVERIFY(!box.font().bold());
 

@@ -2,10 +2,12 @@
 #include "tests/support/FindPicture.h"
 #include "tests/support/WindowTest.h"
 #include "ui/Controls.h"
+#include "ui/Faces.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -38,7 +40,8 @@ bool showActive(QWidget *w)
 class TestControls : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void designFacesDrawInInstalledFaces_data();
+    void designFacesDrawInInstalledFaces();
 
     void labelSizesItselfToItsText_data();
     void labelSizesItselfToItsText();
@@ -64,6 +67,43 @@ private slots:
     void imageAtOwnSizeFromTopLeft();
 };
 
+void TestControls::designFacesDrawInInstalledFaces_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<int>("hint");
+    const auto row = [](const char *design, const char *installed, QFont::StyleHint hint) {
+        QTest::newRow(design) << QString(design) << QString(installed) << int(hint);
+    };
+    row("MS Sans Serif", "Liberation Sans", QFont::SansSerif);
+    row("Courier", "Liberation Mono", QFont::TypeWriter);
+    row("Courier New", "Liberation Mono", QFont::TypeWriter);
+    row("Times New Roman", "Liberation Serif", QFont::Serif);
+    // Not a design face: asked for as it is.
+    row("DejaVu Sans", "DejaVu Sans", QFont::AnyStyle);
+}
+
+void TestControls::designFacesDrawInInstalledFaces()
+{
+    QFETCH(QString, design);
+    QFETCH(QString, installed);
+    QFETCH(int, hint);
+    const FaceMapping *mapping = faceMapping(design);
+    QCOMPARE(mapping ? QString::fromLatin1(mapping->installed) : design, installed);
+    for (const bool bold : {false, true}) {
+        const QFont font = controlFont(design, 13, bold);
+        // The font names the installed face itself, so Qt never searches for
+        // the design face, and that face is what draws.
+        QCOMPARE(font.family(), installed);
+        QCOMPARE(int(font.styleHint()), hint);
+        const QFontInfo drawn(font);
+        QCOMPARE(drawn.family(), installed);
+        QVERIFY(drawn.exactMatch());
+        QCOMPARE(drawn.pixelSize(), 13);
+        QCOMPARE(drawn.bold(), bold);
+    }
+}
+
 void TestControls::labelSizesItselfToItsText_data()
 {
     QTest::addColumn<QString>("text");
@@ -81,7 +121,7 @@ void TestControls::labelSizesItselfToItsText()
     QFETCH(QString, measured);
     auto w = fixture();
     auto *label = new TLabel(w.get());
-    label->setFont(controlFont("Courier", 13, true, QFont::TypeWriter));
+    label->setFont(controlFont("Courier", 13, true));
     label->move(17, 23);
     label->setText("a much longer text that will shrink again");
     label->setText(text);
@@ -100,7 +140,7 @@ void TestControls::labelDrawsMnemonicUnderlinedAndFillsWithParentColour()
     auto *marked = new TLabel(w.get());
     auto *plain = new TLabel(w.get());
     for (TLabel *l : {marked, plain}) {
-        l->setFont(controlFont("Courier", 13, true, QFont::TypeWriter));
+        l->setFont(controlFont("Courier", 13, true));
         l->setColor(QColor(0, 255, 0));
     }
     marked->setText("A&B");
@@ -496,7 +536,7 @@ void TestControls::panelEdgeAndNoFocus()
 void TestControls::staticTextSize()
 {
     auto w = fixture();
-    w->setFont(controlFont("MS Sans Serif", 11, false, QFont::SansSerif));
+    w->setFont(controlFont("MS Sans Serif", 11, false));
     auto *st = new TStaticText(w.get());
     st->move(328, 32);
     st->setText("Vantrel 1.0 beta");
