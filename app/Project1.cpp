@@ -2,6 +2,7 @@
 // ordinary end. Commands end the program through the shell (shell/Lifetime.h).
 #include "app/CommandLine.h"
 #include "shell/DecimalSeparator.h"
+#include "shell/FontConfiguration.h"
 #include "shell/Lifetime.h"
 #include "shell/QtTranslation.h"
 #include "ui/ProgramStyle.h"
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
     // Qt aborts without a display; say why and end with 1 instead.
     if (!checkDisplay(commandLine.platform, commandLine.displayGiven))
         return 1;
+    // fontconfig's rules, the user's included, without its template files.
+    loadFontConfiguration();
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);
     exitCleanlyOnPlatformFailure(false);

@@ -6,6 +6,7 @@
 #include "shell/CommandBoundary.h"
 #include "shell/DecimalSeparator.h"
 #include "shell/EmptyTitle.h"
+#include "shell/FontConfiguration.h"
 #include "shell/Lifetime.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Mnemonics.h"
