@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -160,6 +161,15 @@ QSize TLabel::sizeHint() const
 }
 
 // ---------------------------------------------------------------- TEdit
+
+DefaultFontScope::DefaultFontScope(const QFont &font) : m_saved(QGuiApplication::font())
+{
+    // QGuiApplication's, not QApplication's: no widget is told, and none
+    // needs to be, since every widget made meanwhile takes its parent's font.
+    QGuiApplication::setFont(font);
+}
+
+DefaultFontScope::~DefaultFontScope() { QGuiApplication::setFont(m_saved); }
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {

@@ -69,6 +69,21 @@ private:
     QColor m_color = Qt::black;
 };
 
+// While it lives, the application's default font is `font`, and after it
+// the one before. A QLineEdit lays its empty text out in the default font
+// before its own font reaches it: fields created in this scope with the
+// window's font load no face that is never drawn.
+class DefaultFontScope {
+public:
+    explicit DefaultFontScope(const QFont &font);
+    ~DefaultFontScope();
+    DefaultFontScope(const DefaultFontScope &) = delete;
+    DefaultFontScope &operator=(const DefaultFontScope &) = delete;
+
+private:
+    QFont m_saved;
+};
+
 // A single-line input field, 21 pixels high, in a sunken edge. Focus from the
 // keyboard selects the whole text so that typing replaces it; a click puts
 // the caret there.

@@ -72,7 +72,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     m_client->setAutoFillBackground(true);
     setCentralWidget(m_client);
 
-    createControls();
+    {
+        // The fields take the window's face from the start.
+        const DefaultFontScope windowFont(font());
+        createControls();
+    }
     createMenu();
     setTabSequence();
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,6 +50,7 @@ private slots:
     void labelTellsScreenReadersWhatItShows();
 
     void editSelectsAllOnKeyboardFocusOnly();
+    void editMadeUnderDefaultFontScopeIsAsAnyOther();
     void editDrawsSunkenEdge_data();
     void editDrawsSunkenEdge();
 
@@ -220,6 +222,31 @@ void TestControls::editSelectsAllOnKeyboardFocusOnly()
     QVERIFY(second->cursorPosition() > 0);
     QVERIFY(second->cursorPosition() < second->text().size());
     w->hide();
+}
+
+void TestControls::editMadeUnderDefaultFontScopeIsAsAnyOther()
+{
+    auto w = fixture();
+    w->setFont(controlFont("MS Sans Serif", 11, false));
+    const QFont desktop = QGuiApplication::font();
+    TEdit *inside = nullptr;
+    {
+        const DefaultFontScope scope(w->font());
+        QCOMPARE(QGuiApplication::font(), w->font());
+        inside = new TEdit(w.get());
+    }
+    // The default font is the desktop's again, and the field made in the
+    // scope has the font and the size of one made outside it.
+    QCOMPARE(QGuiApplication::font(), desktop);
+    auto *outside = new TEdit(w.get());
+    QCOMPARE(inside->font(), w->font());
+    QCOMPARE(inside->font(), outside->font());
+    QCOMPARE(inside->sizeHint(), outside->sizeHint());
+    inside->setText("Иванов");
+    outside->setText("Иванов");
+    inside->setGeometry(10, 10, 121, 21);
+    outside->setGeometry(10, 40, 121, 21);
+    QCOMPARE(inside->grab().toImage(), outside->grab().toImage());
 }
 
 void TestControls::editDrawsSunkenEdge_data()

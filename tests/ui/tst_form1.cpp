@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -90,6 +91,13 @@ void TestForm1::window()
     QCOMPARE(client->size(), QSize(793, 577));
     QCOMPARE(client->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(QFontInfo(form->font()).pixelSize(), 11);
+    // The window's face is the default font only while its controls are
+    // made: the menus, windows of their own, keep the desktop's font.
+    QVERIFY(QGuiApplication::font() != form->font());
+    for (QMenu *menu : {form->N1, form->N5}) {
+        QCOMPARE(menu->font(), QGuiApplication::font());
+        QVERIFY(QFontInfo(menu->font()).family() != QFontInfo(form->font()).family());
+    }
     QTRY_COMPARE(focused(), static_cast<QWidget *>(form->Edit15));
     // The black shows between the controls.
     const QImage shot = client->grab().toImage();
