@@ -1,8 +1,12 @@
 #include "ui/ProgramStyle.h"
 
+#include "ui/Controls.h"
+
 #include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace {
@@ -58,4 +62,15 @@ QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption *optio
     if (which == SP_ToolBarHorizontalExtensionButton && !option)
         return QIcon(new DeferredStyleIcon(baseStyle(), which, widget));
     return QProxyStyle::standardIcon(which, option, widget);
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    if (element == PE_PanelLineEdit && !(option->state & State_HasFocus)
+        && qobject_cast<const TEdit *>(widget)) {
+        painter->fillRect(option->rect, option->palette.brush(QPalette::Base));
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
