@@ -53,15 +53,12 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(icon);
     installShellServices();
 
-    QString step = QStringLiteral("creating the main window");
+    // The about window is made at its first showing (ShowAboutWindow).
     try {
         Form1 = new TForm1;
         setMainWindow(Form1);
-        step = QStringLiteral("creating the about window");
-        AboutBox = new TAboutBox(Form1);
-        AboutBox->hide();
     } catch (...) {
-        return reportStartupFailure(std::current_exception(), step);
+        return reportStartupFailure(std::current_exception(), QStringLiteral("creating the main window"));
     }
 
     showMainWindow(Form1);

@@ -2,6 +2,7 @@
 
 #include "core/Version.h"
 #include "shell/CommandBoundary.h"
+#include "shell/Lifetime.h"
 #include "shell/ScreenPlacement.h"
 #include "ui/Faces.h"
 #include "ui/JpegImage.h"
@@ -211,8 +212,9 @@ void TAboutBox::closeEvent(QCloseEvent *event)
 
 void ShowAboutWindow()
 {
-    if (AboutBox)
-        AboutBox->ShowAboutWindow();
+    if (!AboutBox)
+        AboutBox = new TAboutBox(mainWindow());
+    AboutBox->ShowAboutWindow();
 }
 
 void CloseAboutWindow()

@@ -1,9 +1,9 @@
 #pragma once
-// The about window: a fixed dialog that presents the program. The shell
-// creates it hidden as the second window; ShowAboutWindow shows it (centred
-// the first time, where it was left every later time) and CloseAboutWindow
-// hides it again. It is never destroyed before the program ends and changes
-// nothing of the tournament.
+// The about window: a fixed dialog that presents the program, owned by the
+// main window. ShowAboutWindow makes it at its first showing and shows it
+// (centred the first time, where it was left every later time);
+// CloseAboutWindow hides it again. It is never destroyed before the program
+// ends and changes nothing of the tournament.
 
 #include "ui/Controls.h"
 
@@ -65,6 +65,9 @@ private:
 
 extern TAboutBox *AboutBox;
 
-// The same two operations on the one instance AboutBox.
+// The same two operations on the one instance AboutBox. ShowAboutWindow
+// makes it first, owned by the main window, if there is none yet: hidden
+// until then it is nothing anyone could see or a screen reader could find,
+// and start-up is spared its controls.
 void ShowAboutWindow();
 void CloseAboutWindow();

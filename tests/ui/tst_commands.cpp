@@ -116,6 +116,7 @@ private slots:
     void shortcutKeys_data();
     void shortcutKeys();
     void shortcutsFromTheAboutWindow();
+    void aboutCommandTwiceOpensOneWindow_data();
     void aboutCommandTwiceOpensOneWindow();
     void shortcutsWhileABoxIsOpen_data();
     void shortcutsWhileABoxIsOpen();
@@ -559,16 +560,29 @@ void TestCommands::shortcutsFromTheAboutWindow()
     QVERIFY(!boxes.anyForced());
 }
 
+void TestCommands::aboutCommandTwiceOpensOneWindow_data()
+{
+    QTest::addColumn<bool>("madeBefore");
+    QTest::newRow("made at its first showing") << false;
+    QTest::newRow("made hidden beforehand") << true;
+}
+
 void TestCommands::aboutCommandTwiceOpensOneWindow()
 {
+    QFETCH(bool, madeBefore);
     fillEverything();
-    AboutBox = new TAboutBox(form.get());
-    QVERIFY(!AboutBox->isVisible());
+    if (madeBefore) {
+        AboutBox = new TAboutBox(form.get());
+        QVERIFY(!AboutBox->isVisible());
+    }
     QMenuBar *bar = form->MainMenu1;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->N5->menuAction()).center());
     QTRY_VERIFY(form->N5->isVisible());
     QTest::mouseClick(form->N5, Qt::LeftButton, {}, form->N5->actionGeometry(form->N7).center());
-    QTRY_VERIFY(AboutBox->isVisible());
+    QTRY_VERIFY(AboutBox && AboutBox->isVisible());
+    // Owned by the main window: no task-bar entry, gone with it.
+    QCOMPARE(AboutBox->parentWidget(), static_cast<QWidget *>(form.get()));
+    const TAboutBox *const first = AboutBox;
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(AboutBox));
     QVERIFY(!AboutBox->isModal());
     const QPoint place = AboutBox->pos();
@@ -581,6 +595,7 @@ void TestCommands::aboutCommandTwiceOpensOneWindow()
     form->N7->trigger();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(AboutBox));
     QCOMPARE(AboutBox->pos(), place);
+    QCOMPARE(AboutBox, first);
     int shown = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
         shown += w->isVisible() && qobject_cast<TAboutBox *>(w) != nullptr;
