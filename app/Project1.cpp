@@ -5,6 +5,7 @@
 #include "shell/FontConfiguration.h"
 #include "shell/Lifetime.h"
 #include "shell/QtTranslation.h"
+#include "shell/SessionBus.h"
 #include "ui/ProgramStyle.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -27,9 +28,15 @@ int main(int argc, char *argv[])
         return 1;
     // fontconfig's rules, the user's included, without its template files.
     loadFontConfiguration();
+    // The menu stays in the window (TForm1 says so too): set before any
+    // menu bar exists, Qt does not even ask the session bus for a global menu.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);
     exitCleanlyOnPlatformFailure(false);
+    // Ready for the accessibility bridge, which needs it while the main
+    // window is being built.
+    connectSessionBusInBackground();
     // Qt's own words (context menus, key names) in Russian, like the rest.
     installQtTranslation();
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));

@@ -12,3 +12,4 @@
 #include "shell/Mnemonics.h"
 #include "shell/QtTranslation.h"
 #include "shell/ScreenPlacement.h"
+#include "shell/SessionBus.h"
