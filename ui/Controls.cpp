@@ -104,7 +104,12 @@ TTextLine::TTextLine(int margin, QWidget *parent) : QWidget(parent), m_margin(ma
 {
     installAccessibleFactory();
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // It paints its whole rectangle, yet is not marked WA_OpaquePaintEvent:
+    // Qt would then clip the parent's painting to a region with a hole for
+    // each such child, and the raster engine allocates a span table of the
+    // parent's height times the region's rectangles for it (a third of a
+    // megabyte for the left panel, at the first paint). The parent painting
+    // under the control first changes no pixel.
 }
 
 void TTextLine::setText(const QString &text)
@@ -373,8 +378,8 @@ void TBitBtn::keyPressEvent(QKeyEvent *event)
 
 TPanel::TPanel(QWidget *parent) : QWidget(parent)
 {
+    // Paints its whole rectangle; not marked opaque, as TTextLine says why.
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QColor TPanel::color() const { return palette().color(QPalette::Window); }
