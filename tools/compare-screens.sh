@@ -35,7 +35,7 @@ case "$mode" in take | compare) ;; *)
 esac
 [ -x "$program" ] || { echo "compare-screens: $program is not a program" >&2; exit 2; }
 [ -n "$dir" ] || { echo "compare-screens: no folder given" >&2; exit 2; }
-for c in Xvfb xdotool xwininfo setxkbmap import compare; do
+for c in Xvfb xdotool xwininfo setxkbmap import compare identify; do
   command -v "$c" >/dev/null || { echo "compare-screens: $c is not installed (make setup)" >&2; exit 2; }
 done
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
@@ -120,7 +120,16 @@ click_at() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; }
 park() { xdotool mousemove 0 0; }
 
 capture() { import -window root "$1" 2>/dev/null || fail "cannot capture the screen"; }
-differing() { compare -metric AE "$1" "$2" null: 2>&1 >/dev/null | awk '{ print int($1) }' || true; }
+# differing A B: the number of pixels that differ, or "error" when compare
+# gives no count (a picture unreadable or of another size).
+differing() {
+  local out sa sb
+  sa=$(identify -format '%wx%h' "$1" 2>/dev/null) || sa=
+  sb=$(identify -format '%wx%h' "$2" 2>/dev/null) || sb=
+  if [ -z "$sa" ] || [ "$sa" != "$sb" ]; then echo error; return; fi
+  out=$(compare -metric AE "$1" "$2" null: 2>&1 >/dev/null || true)
+  if [[ $out =~ ^[0-9]+(\.[0-9]+)?(e\+?[0-9]+)?$ ]]; then awk -v n="$out" 'BEGIN { print int(n) }'; else echo error; fi
+}
 
 # shot NAME: one picture of the whole screen once it has settled, and the
 # caret's rectangle, if one blinks, in NAME.mask.
@@ -133,6 +142,7 @@ shot() {
     sleep 0.12
     capture "$b"
     n=$(differing "$a" "$b")
+    [ "$n" = error ] && fail "$name: cannot compare two captures of the screen"
     [ "$n" = 0 ] && continue
     # compare says 1 when the pictures differ, which they do here.
     compare "$a" "$b" -compose src -highlight-color white -lowlight-color black "$tmp/d.png" 2>/dev/null || true
@@ -262,7 +272,10 @@ for r in "$ref"/*.png; do
   fi
   d=$(differing "$tmp/r.png" "$tmp/n.png")
   count=$((count + 1))
-  if [ "$d" = 0 ]; then
+  if [ "$d" = error ]; then
+    echo "  $name: cannot be compared (unreadable, or not the reference's size)"
+    status=1
+  elif [ "$d" = 0 ]; then
     echo "  $name: equal"
   else
     echo "  $name: $d pixels differ"
