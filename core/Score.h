@@ -7,10 +7,16 @@
 #include <string_view>
 
 // A score text that is not a number, or whose value overflows.
-// what() is the whole message shown to the user.
+// message() is the whole message shown to the user, NUL bytes included;
+// what() stops at the first NUL.
 class EConvertError : public std::runtime_error {
 public:
-    explicit EConvertError(const std::string &message) : std::runtime_error(message) {}
+    explicit EConvertError(const std::string &message) : std::runtime_error(message), m_message(message) {}
+
+    const std::string &message() const noexcept { return m_message; }
+
+private:
+    std::string m_message;
 };
 
 // Converts one score text; throws EConvertError with
