@@ -2,6 +2,7 @@
 // and the error box, the stock one with its stop icon.
 #include "shell/MessageBoxes.h"
 
+#include "shell/FieldText.h"
 #include "shell/Lifetime.h"
 #include "shell/Mnemonics.h"
 #include "shell/ScreenPlacement.h"
@@ -67,6 +68,8 @@ public:
         : QLabel(parent), m_lines(lines), m_lineHeight(lineHeight)
     {
         setObjectName("InfoText");
+        setTextFormat(Qt::PlainText);  // a name is never markup
+        setText(text);
         setAccessibleName(withoutMnemonics(text));
     }
 
@@ -128,8 +131,9 @@ private:
 // over its owner.
 class ErrorBox : public QMessageBox {
 public:
+    // `text` is drawn as a field draws it (see drawnAsInAField).
     ErrorBox(QWidget *owner, const QString &text)
-        : QMessageBox(QMessageBox::Critical, kTitle, text, QMessageBox::Ok, owner)
+        : QMessageBox(QMessageBox::Critical, kTitle, drawnAsInAField(text), QMessageBox::Ok, owner)
     {
         setObjectName("ErrorBox");
         setWindowModality(Qt::ApplicationModal);
@@ -207,8 +211,9 @@ void ShowInfoBox(const QString &text)
     const QPointer<QWidget> previous = QApplication::activeWindow();
     QWidget *owner = boxOwner();
     const QFont font = QApplication::font("QMessageBox");
-    const InfoBoxGeometry g = infoBoxGeometry(QFontMetrics(font), text, screenOf(owner)->geometry());
-    InfoBox box(owner, font, text, g);
+    const QString shown = drawnAsInAField(text);
+    const InfoBoxGeometry g = infoBoxGeometry(QFontMetrics(font), shown, screenOf(owner)->geometry());
+    InfoBox box(owner, font, shown, g);
     runModal(box, previous);
 }
 

@@ -30,6 +30,6 @@ struct InfoBoxGeometry {
     QRect screen;
 };
 
-// Lays the information box out for `text` in the font of `metrics`, centred
-// on `screen` (a screen's geometry).
+// Lays the information box out for `text`, as it is drawn (drawnAsInAField),
+// in the font of `metrics`, centred on `screen` (a screen's geometry).
 InfoBoxGeometry infoBoxGeometry(const QFontMetrics &metrics, const QString &text, const QRect &screen);

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -134,6 +135,8 @@ private slots:
     void errorBox();
     void commandBoundary_data();
     void commandBoundary();
+    void boxesDrawTextAsAFieldDoes_data();
+    void boxesDrawTextAsAFieldDoes();
     void centredPlace_data();
     void centredPlace();
 };
@@ -391,16 +394,24 @@ void ShellBoxes::commandBoundary_data()
 {
     QTest::addColumn<int>(
         "failure");  // 0 none, 1 EConvertError after a partial write, 2 not a std::exception
+    QTest::addColumn<QByteArray>("message");  // of the EConvertError
     QTest::addColumn<QString>("boxText");
-    QTest::newRow("succeeds") << 0 << QString();
+    const QByteArray withNul("'5\0x' is not a valid floating point value", 41);
+    QTest::newRow("succeeds") << 0 << QByteArray() << QString();
     QTest::newRow("score that does not convert")
-        << 1 << QString("'abc' is not a valid floating point value.");
-    QTest::newRow("something that is no std::exception") << 2 << QString("Неизвестная ошибка.");
+        << 1 << QByteArray("'abc' is not a valid floating point value")
+        << QString("'abc' is not a valid floating point value.");
+    QTest::newRow("score with a NUL byte: the rest kept, the NUL drawn as a blank")
+        << 1 << withNul
+        << QString("'5") + QChar(QChar::Nbsp) + QString("x' is not a valid floating point value.");
+    QTest::newRow("something that is no std::exception")
+        << 2 << QByteArray() << QString("Неизвестная ошибка.");
 }
 
 void ShellBoxes::commandBoundary()
 {
     QFETCH(int, failure);
+    QFETCH(QByteArray, message);
     QFETCH(QString, boxText);
     QString written;
     QString shownOnScreen;
@@ -417,7 +428,7 @@ void ShellBoxes::commandBoundary()
         [&] {
             written = "first winner";
             if (failure == 1)
-                throw EConvertError("'abc' is not a valid floating point value");
+                throw EConvertError(message.toStdString());
             if (failure == 2)
                 throw 42;
         },
@@ -427,6 +438,76 @@ void ShellBoxes::commandBoundary()
     QCOMPARE(answer.answered(), !boxText.isEmpty());
     if (answer.answered())
         QVERIFY2(showRanBeforeBox, "the window should show the partial result under the box");
+}
+
+void ShellBoxes::boxesDrawTextAsAFieldDoes_data()
+{
+    QTest::addColumn<bool>("errorBox");
+    QTest::addColumn<QString>("text");
+    const QChar nul(0);
+    for (bool errorBox : {true, false}) {
+        const char *box = errorBox ? "error box: " : "information box: ";
+        QTest::newRow(qPrintable(box + QString("a NUL byte")))
+            << errorBox << QString("'5") + nul + QString("x' is not a valid floating point value");
+        QTest::newRow(qPrintable(box + QString("NUL bytes at both ends")))
+            << errorBox << nul + QString("x") + nul;
+        QTest::newRow(qPrintable(box + QString("other control characters"))) << errorBox
+                                                                             << QString("a\x01"
+                                                                                        "b\x1f"
+                                                                                        "\rc");
+        QTest::newRow(qPrintable(box + QString("line and paragraph separators")))
+            << errorBox
+            << QString("a") + QChar(QChar::LineSeparator) + "b" + QChar(QChar::ParagraphSeparator) + "c";
+    }
+}
+
+void ShellBoxes::boxesDrawTextAsAFieldDoes()
+{
+    QFETCH(bool, errorBox);
+    QFETCH(QString, text);
+    // The picture of the box's text, and the box's own text.
+    const auto show = [&](const QString &t, QString *kept) {
+        QImage picture;
+        ModalAnswer answer([&](QWidget *box) {
+            QLabel *label = box->findChild<QLabel *>(errorBox ? "qt_msgbox_label" : "InfoText");
+            QVERIFY(label);
+            picture = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (kept)
+                *kept = errorBox ? qobject_cast<QMessageBox *>(box)->text() : label->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        if (errorBox)
+            ShowError(t);
+        else
+            ShowInfoBox(t);
+        return picture;
+    };
+    // What the box is given: the error box adds its full stop first.
+    const QString given = errorBox ? errorBoxText(text) : text;
+    QLineEdit field;
+    field.setText(given);
+    QCOMPARE(field.text(), given);  // the field keeps every character
+    const QString fieldShows = field.displayText();
+    QVERIFY(fieldShows != given);
+
+    // Each character the field draws as a blank is a no-break space in the
+    // box: drawn the same, and no more a place to wrap than it was.
+    QString expectedText = given;
+    for (qsizetype i = 0; i < given.size(); ++i)
+        if (fieldShows[i] != given[i])
+            expectedText[i] = QChar(QChar::Nbsp);
+
+    QString kept;
+    const QImage drawn = show(text, &kept);
+    const QImage expected = show(fieldShows, nullptr);
+    QCOMPARE(kept, expectedText);
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(drawn.size(), expected.size());
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(
+                    QString("the box draws the text otherwise than the field at %1,%2").arg(x).arg(y)));
 }
 
 void ShellBoxes::centredPlace_data()
