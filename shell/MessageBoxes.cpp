@@ -131,12 +131,15 @@ private:
 // over its owner.
 class ErrorBox : public QMessageBox {
 public:
-    // `text` is drawn as a field draws it (see drawnAsInAField).
+    // `text` is plain text, drawn as a field draws it (see drawnAsInAField):
+    // a score such as "<img src=...>" is shown, never read as markup.
     ErrorBox(QWidget *owner, const QString &text)
-        : QMessageBox(QMessageBox::Critical, kTitle, drawnAsInAField(text), QMessageBox::Ok, owner)
+        : QMessageBox(QMessageBox::Critical, kTitle, QString(), QMessageBox::Ok, owner)
     {
         setObjectName("ErrorBox");
         setWindowModality(Qt::ApplicationModal);
+        setTextFormat(Qt::PlainText);
+        setText(drawnAsInAField(text));
     }
 
 protected:
