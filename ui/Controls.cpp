@@ -31,11 +31,27 @@ namespace {
 // ampersand marks the next character.
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
 
+// No window is wider than X11's 32767 pixels, so a line never shows more
+// than the characters that reach that far. A pasted megabyte is measured
+// and drawn only that far: laying it all out took a tenth of a second at
+// every repaint.
+QString reachingPart(const QFontMetrics &fm, const QString &line)
+{
+    constexpr int kWidestWindow = 32767;
+    for (qsizetype n = 1024; n < line.size(); n *= 2) {
+        const qsizetype cut = line[n - 1].isHighSurrogate() ? n + 1 : n;
+        const QString part = line.left(cut);
+        if (fm.horizontalAdvance(part) >= kWidestWindow)
+            return part;
+    }
+    return line;
+}
+
 // The width of a line as it is drawn: marks removed, line breaks as blanks.
 int lineWidth(const QFontMetrics &fm, QString shown)
 {
     shown.replace(u'\n', u' ').replace(u'\r', u' ');
-    return fm.horizontalAdvance(shown);
+    return fm.horizontalAdvance(reachingPart(fm, shown));
 }
 
 QColor parentColour(const QWidget *w)
@@ -123,7 +139,7 @@ void drawTextLine(QPainter &p, const QWidget *w, const QRect &r, const QColor &c
 {
     p.setPen(colour);
     p.setFont(w->font());
-    p.drawText(r, kTextFlags, text);
+    p.drawText(r, kTextFlags, reachingPart(w->fontMetrics(), text));
 }
 
 }  // namespace
