@@ -15,6 +15,9 @@
 
 int main(int argc, char *argv[])
 {
+    // A SIGTERM or SIGHUP from here on ends the program with 0 as soon as
+    // the event loop runs, however early it comes.
+    installEndSignals();
     // Qt aborts without a display; say why and end with 1 instead.
     if (!checkDisplay())
         return 1;
