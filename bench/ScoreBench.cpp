@@ -80,13 +80,22 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto ratio = [&](const char *label, const char *ours, const char *theirs) {
+    // The conversion is one pass with exact shortcuts where strtold rounds
+    // correctly digit by digit: on typical scores it should stay this much
+    // faster. A single run moves by about a tenth either way; judge medians.
+    constexpr double kTypicalThreshold = 5.0;
+    auto ratio = [&](const char *label, const char *ours, const char *theirs, double threshold) {
         const auto a = reporter.perIteration.find(ours);
         const auto b = reporter.perIteration.find(theirs);
-        if (a != reporter.perIteration.end() && b != reporter.perIteration.end() && a->second > 0)
-            std::printf("%s: ScoreToNumber is %.1f x strtold\n", label, b->second / a->second);
+        if (a == reporter.perIteration.end() || b == reporter.perIteration.end() || a->second <= 0)
+            return;
+        const double r = b->second / a->second;
+        std::printf("%s: ScoreToNumber is %.1f x strtold", label, r);
+        if (threshold > 0)
+            std::printf(" (threshold %.1f x: %s)", threshold, r >= threshold ? "met" : "missed");
+        std::printf("\n");
     };
-    ratio("typical scores", "BM_ScoreToNumber_Typical", "BM_Strtold_Typical");
-    ratio("long texts", "BM_ScoreToNumber_Long", "BM_Strtold_Long");
+    ratio("typical scores", "BM_ScoreToNumber_Typical", "BM_Strtold_Typical", kTypicalThreshold);
+    ratio("long texts", "BM_ScoreToNumber_Long", "BM_Strtold_Long", 0);
     return 0;
 }

@@ -1,6 +1,62 @@
 // Score conversion: one left-to-right pass that checks the form and performs
 // the x87 steps in their fixed order, so that every run of the program ranks
 // the same two texts the same way.
+//
+// The model. A score's value is the outcome of these steps, each one extended
+// (80-bit) operation rounded to nearest at 64-bit precision, not the value
+// nearest to the decimal number written:
+//
+// 1. Accumulate. v = 0, and for every mantissa digit d, before and after the
+//    separator alike: v = v * 10, then v = v + d. While there are at most 19
+//    digits (kExactDigits) v is an integer below 10^19 < 2^64, so every step
+//    is exact and a 64-bit integer accumulator holds the same value. From the
+//    twentieth digit on, both steps of every digit may round; convertLong
+//    takes them one by one, in order.
+//
+// 2. Decimal scale. n = exponent - (digits after the separator). The exponent
+//    is at most 4999 in magnitude, so n <= 4999; n has no lower bound, since
+//    the fraction may have any number of digits.
+//
+// 3. Scale by 10^n in at most three rounded steps (scaleSteps), with factors
+//    from ScoreTables.h, each the extended value nearest to its power:
+//        v = v * kUnit[n % 32]                  10^0 .. 10^31, exact to 10^27
+//        v = v * kStep32[(n / 32) % 16]         skipped when the index is 0
+//        v = v * kStep512[n / 512]              skipped when the index is 0
+//    n / 512 <= 9 is the last entry of kStep512. For n < 0 the same three
+//    steps divide, with m = -n; but m >= kZeroScale (5120 = 10 * 512, one
+//    past that last entry) gives 0 whatever the digits, even where 10^-m
+//    times them would still be a denormal.
+//
+// 4. Sign and range. A "-" negates the result, exactly (rounding to nearest
+//    is symmetric, so this is the same as scaling a negative value); a
+//    negative zero stays -0. An overflow to infinity in step 1 or 3 rejects
+//    the text, and the cut-off to zero does not hide one from step 1.
+//    Underflow is no failure: the value becomes a denormal or zero.
+//
+// The shortcuts, each giving the bits of the steps above:
+// - A zero mantissa is +-0 for any n.
+// - q * 10^n = (q * 5^n) * 2^n. With |n| <= 27 the scale is the one step by
+//   the exact kUnit[|n|], and when q * 5^n (n > 0) fits in 64 bits, or 5^-n
+//   divides q (n < 0), the exact product is representable, so the rounded
+//   step cannot change it (exactScale). Such a value is written into the
+//   extended format's fields (fromParts), or, when small, made by float
+//   operations that are exact at any precision (smallTimesPowerOfTwo).
+//   None of them rounds and none meets a denormal, so they run under the
+//   caller's settings and cannot trap.
+// - Everything else takes the steps under FpuScope: every exception masked,
+//   64-bit precision, to nearest (kConversionControlWord). The caller's
+//   control word comes back only once the value, its sign and its overflow
+//   test are final, so nothing traps whatever the caller unmasked. MXCSR is
+//   saved too, and put back if it changed: the steps are x87 operations and
+//   nothing here sets MXCSR, but the compiler is free to use SSE for the code
+//   around them, and the caller's SSE rounding, masks and flags must come
+//   back as they were whatever instructions it chose.
+
+// fromParts writes the 80-bit layout of x86-64's long double; the rest of the
+// file needs the x87 unit, which every x86-64 processor has.
+#if !defined(__x86_64__)
+#error "Score conversion needs x86-64 and its 80-bit x87 long double."
+#endif
 
 #include "core/Score.h"
 
@@ -12,12 +68,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include <emmintrin.h>
 
-#if !defined(__x86_64__) && !defined(__i386__)
-#error "Score conversion needs the x87 80-bit extended type (x86 or x86-64)."
-#endif
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381,
               "Score conversion needs long double to be the x87 80-bit extended format.");
 
@@ -33,7 +87,7 @@ char g_separator = '.';
     message += '\'';
     message += text;
     message += "' is not a valid floating point value";
-    throw EConvertError(message);
+    throw EConvertError(std::move(message));
 }
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -141,6 +195,10 @@ bool exactScale(std::uint64_t q, std::int64_t n, std::uint64_t &scaled, int &e) 
 // The caller's rounding and precision must not leak into a score, and ours
 // must not leak out. The switch happens only once an inexact step is due;
 // v passes through each asm so that no step can move outside the switch.
+// Every operation on v, its sign and its overflow test included, happens
+// before leave: the caller may have unmasked the denormal exception, and a
+// comparison or an arithmetic step on a denormal traps under those masks
+// (loads, stores and the return in st(0) do not).
 class FpuScope {
 public:
     void enter(long double &v) noexcept
@@ -153,17 +211,21 @@ public:
             asm volatile("" : "+t"(v)::"memory");
     }
 
-    void leave(long double &v) noexcept
+    // Returns whether the final v is infinite. The test runs under our
+    // masks: its result passes through the asm, so it cannot sink below it.
+    [[nodiscard]] bool leave(long double &v) noexcept
     {
+        bool infinite = std::isinf(v);
         if (m_controlWord != kConversionControlWord)
             // A flag raised here must not trap later under the caller's masks.
-            asm volatile("fnclex\n\tfldcw %1" : "+t"(v) : "m"(m_controlWord) : "memory");
+            asm volatile("fnclex\n\tfldcw %2" : "+t"(v), "+r"(infinite) : "m"(m_controlWord) : "memory");
         else
-            asm volatile("" : "+t"(v)::"memory");
+            asm volatile("" : "+t"(v), "+r"(infinite)::"memory");
         std::uint32_t now;
         asm volatile("stmxcsr %0" : "=m"(now)::"memory");
         if (now != m_mxcsr)
             asm volatile("ldmxcsr %0" ::"m"(m_mxcsr) : "memory");
+        return infinite;
     }
 
 private:
@@ -203,6 +265,11 @@ struct Mantissa {
     return p == end;
 }
 
+// A scale of 10^-m with m at least this gives zero: 10 * 512, one step-512
+// factor past the last one in the table.
+constexpr std::int64_t kZeroScale = 512 * static_cast<std::int64_t>(std::size(score_tables::kStep512));
+static_assert(kZeroScale == 5120);
+
 // The decimal scale by 10^n, each factor one rounded x87 step.
 long double scaleSteps(long double v, std::int64_t n) noexcept
 {
@@ -217,7 +284,7 @@ long double scaleSteps(long double v, std::int64_t n) noexcept
             v = v * kStep512[n / 512];
     } else if (n < 0) {
         const std::int64_t m = -n;
-        if (m >= 5120)
+        if (m >= kZeroScale)
             return 0.0L;
         v = v / kUnit[m % 32];
         if ((m / 32) % 16 != 0)
@@ -239,10 +306,11 @@ long double scaleSteps(long double v, std::int64_t n) noexcept
     long double v = fromParts(exact, 0);
     fpu.enter(v);
     v = scaleSteps(v, n);
-    fpu.leave(v);
-    if (std::isinf(v))
+    if (negative)
+        v = -v;
+    if (fpu.leave(v))
         fail(text);
-    return negative ? -v : v;
+    return v;
 }
 
 // The rest of the pass from the twentieth mantissa digit on, where every
@@ -269,14 +337,16 @@ long double scaleSteps(long double v, std::int64_t n) noexcept
     std::int64_t exponent;
     const bool valid = readExponentAndEnd(p, end, exponent);
     // Infinity only arises from an overflow, and no later step makes it
-    // finite again except the cut-off to zero, which must not hide it.
-    const bool accumulationOverflowed = std::isinf(v);
+    // finite again except the cut-off to zero, which must not hide it: an
+    // overflowed accumulation skips the scale and stays infinite.
     // 64 bits count the fraction digits of any text that fits in memory.
-    v = scaleSteps(v, exponent - static_cast<std::int64_t>(m.fractionDigits));
-    fpu.leave(v);
-    if (!valid || accumulationOverflowed || std::isinf(v))
+    if (!std::isinf(v))
+        v = scaleSteps(v, exponent - static_cast<std::int64_t>(m.fractionDigits));
+    if (negative)
+        v = -v;
+    if (fpu.leave(v) || !valid)
         fail(text);
-    return negative ? -v : v;
+    return v;
 }
 
 // The pass itself: integers only, until a step that can round is due.

@@ -2,22 +2,29 @@
 // Score conversion: a score text becomes an 80-bit extended value by a fixed
 // sequence of x87 steps, so that every machine agrees on who advances.
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 // A score text that is not a number, or whose value overflows.
-// message() is the whole message shown to the user, NUL bytes included;
-// what() stops at the first NUL.
 class EConvertError : public std::runtime_error {
 public:
-    explicit EConvertError(const std::string &message) : std::runtime_error(message), m_message(message) {}
+    explicit EConvertError(std::string message)
+        : std::runtime_error(message), m_message(std::make_shared<const std::string>(std::move(message)))
+    {}
 
-    const std::string &message() const noexcept { return m_message; }
+    // The whole message shown to the user, every byte of the text in it.
+    // what() is the same as a C string, so it ends at a NUL of the text.
+    const std::string &message() const noexcept { return *m_message; }
 
 private:
-    std::string m_message;
+    // Shared, so that copying the error cannot throw.
+    std::shared_ptr<const std::string> m_message;
 };
+static_assert(std::is_nothrow_copy_constructible_v<EConvertError>);
 
 // Converts one score text; throws EConvertError with
 // "'<text>' is not a valid floating point value" when it is rejected.

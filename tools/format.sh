@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v clang-format >/dev/null || { echo "format: clang-format is not installed (make setup)" >&2; exit 1; }
-mapfile -t files < <(git ls-files '*.cpp' '*.h' | grep -v '^ui/pictures/')
+# Tracked and new files alike; a file deleted but not yet committed is skipped.
+mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | grep -v '^ui/pictures/' \
+  | sort -u | while read -r f; do [ -f "$f" ] && echo "$f"; done)
 if [ "${1:-}" = "--check" ]; then
   clang-format --dry-run --Werror "${files[@]}"
   echo "format: ${#files[@]} files as .clang-format has them"

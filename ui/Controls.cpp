@@ -27,10 +27,6 @@
 
 namespace {
 
-// Drawing flags shared by the labels and the static texts: one line, the
-// ampersand marks the next character.
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
-
 // No window is wider than X11's 32767 pixels, so a line never shows more
 // than the characters that reach that far. A pasted megabyte is measured
 // and drawn only that far: laying it all out took a tenth of a second at
@@ -47,12 +43,16 @@ QString reachingPart(const QFontMetrics &fm, const QString &line)
     return line;
 }
 
-// The width of a line as it is drawn: marks removed, line breaks as blanks.
-int lineWidth(const QFontMetrics &fm, QString shown)
+// The width of a text drawn on a single line, its mnemonic marks already
+// removed: line breaks count as blanks, as Qt::TextSingleLine draws them.
+int singleLineWidth(const QFontMetrics &fm, QString shown)
 {
     shown.replace(u'\n', u' ').replace(u'\r', u' ');
     return fm.horizontalAdvance(reachingPart(fm, shown));
 }
+
+// The room a static text keeps on each side of its text.
+constexpr int kStaticTextMargin = 2;
 
 QColor parentColour(const QWidget *w)
 {
@@ -85,25 +85,23 @@ void notifyNameChanged(QWidget *w)
 // Screen readers hear what a label or static text shows, as static text.
 class ShownTextAccessible : public QAccessibleWidget {
 public:
-    explicit ShownTextAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    explicit ShownTextAccessible(TTextLine *line) : QAccessibleWidget(line, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            if (auto *label = qobject_cast<TLabel *>(widget()))
-                return label->shownText();
-            if (auto *st = qobject_cast<TStaticText *>(widget()))
-                return st->shownText();
-        }
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const TTextLine *>(widget())->shownText();
         return QAccessibleWidget::text(t);
     }
 };
 
+// Qt asks with each class name of the object in turn, the most derived
+// first, so TLabel and TStaticText both arrive here as TTextLine.
 QAccessibleInterface *shownTextFactory(const QString &className, QObject *object)
 {
-    if ((className == QLatin1String("TLabel") || className == QLatin1String("TStaticText")) && object
-        && object->isWidgetType())
-        return new ShownTextAccessible(static_cast<QWidget *>(object));
+    if (className == QLatin1String("TTextLine"))
+        if (auto *line = qobject_cast<TTextLine *>(object))
+            return new ShownTextAccessible(line);
     return nullptr;
 }
 
@@ -111,35 +109,6 @@ void installAccessibleFactory()
 {
     static const bool installed = (QAccessible::installFactory(shownTextFactory), true);
     (void)installed;
-}
-
-// What the two one-line text controls, TLabel and TStaticText, share.
-
-void setUpTextLine(QWidget *w)
-{
-    installAccessibleFactory();
-    w->setFocusPolicy(Qt::NoFocus);
-    w->setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-// A new text: the control fits itself to it, repaints and tells screen
-// readers. The text it already has changes nothing.
-void changeText(QWidget *w, QString &current, const QString &text)
-{
-    if (text == current)
-        return;
-    current = text;
-    w->resize(w->sizeHint());
-    w->update();
-    notifyNameChanged(w);
-}
-
-// The line of text in the control's font, "&" marking what is underlined.
-void drawTextLine(QPainter &p, const QWidget *w, const QRect &r, const QColor &colour, const QString &text)
-{
-    p.setPen(colour);
-    p.setFont(w->font());
-    p.drawText(r, kTextFlags, reachingPart(w->fontMetrics(), text));
 }
 
 }  // namespace
@@ -169,17 +138,54 @@ void installFontSubstitutes()
     (void)installed;
 }
 
-// ---------------------------------------------------------------- TLabel
+// ---------------------------------------------------------------- TTextLine
 
-TLabel::TLabel(QWidget *parent) : QWidget(parent)
+TTextLine::TTextLine(int margin, QWidget *parent) : QWidget(parent), m_margin(margin)
 {
-    setUpTextLine(this);
-    fitToText();
+    installAccessibleFactory();
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TLabel::setText(const QString &text) { changeText(this, m_text, text); }
+void TTextLine::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    fitToText();
+    update();
+    notifyNameChanged(this);
+}
 
-QString TLabel::shownText() const { return withoutMnemonics(m_text); }
+QString TTextLine::shownText() const { return withoutMnemonics(m_text); }
+
+int TTextLine::shownTextWidth(const QFontMetrics &fm) const { return singleLineWidth(fm, shownText()); }
+
+void TTextLine::fitToText() { resize(sizeHint()); }
+
+void TTextLine::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+    QWidget::changeEvent(event);
+}
+
+void TTextLine::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), parentColour(this));
+    paintEdge(p);
+    // One line, the ampersand marking the character it underlines.
+    p.setPen(textColour());
+    p.setFont(font());
+    p.drawText(rect().marginsRemoved(QMargins(m_margin, m_margin, m_margin, m_margin)),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
+               reachingPart(fontMetrics(), m_text));
+}
+
+// ---------------------------------------------------------------- TLabel
+
+TLabel::TLabel(QWidget *parent) : TTextLine(0, parent) { fitToText(); }
 
 void TLabel::setColor(const QColor &color)
 {
@@ -192,23 +198,7 @@ QSize TLabel::sizeHint() const
     const QFontMetrics fm(font());
     if (shownText().isEmpty())
         return {fm.horizontalAdvance(QLatin1Char(' ')), fm.height()};
-    return {lineWidth(fm, shownText()), fm.height()};
-}
-
-void TLabel::fitToText() { resize(sizeHint()); }
-
-void TLabel::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange)
-        fitToText();
-    QWidget::changeEvent(event);
-}
-
-void TLabel::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.fillRect(rect(), parentColour(this));
-    drawTextLine(p, this, rect(), m_color, m_text);
+    return {shownTextWidth(fm), fm.height()};
 }
 
 // ---------------------------------------------------------------- TEdit
@@ -337,7 +327,7 @@ void TBitBtn::paintEvent(QPaintEvent *)
     const QSize pictureSize = picture.size() / (dpr >= 1.5 ? 2 : 1);
     const QFontMetrics fm(font());
     const QString caption = text();
-    const int captionWidth = lineWidth(fm, withoutMnemonics(caption));
+    const int captionWidth = singleLineWidth(fm, withoutMnemonics(caption));
     const int spacing = caption.isEmpty() || picture.isNull() ? 0 : 4;
     const int total = pictureSize.width() + spacing + captionWidth;
     const int shift = down ? 1 : 0;
@@ -437,15 +427,7 @@ void TPanel::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------- TStaticText
 
-TStaticText::TStaticText(QWidget *parent) : QWidget(parent)
-{
-    setUpTextLine(this);
-    fitToText();
-}
-
-void TStaticText::setText(const QString &text) { changeText(this, m_text, text); }
-
-QString TStaticText::shownText() const { return withoutMnemonics(m_text); }
+TStaticText::TStaticText(QWidget *parent) : TTextLine(kStaticTextMargin, parent) { fitToText(); }
 
 void TStaticText::setSunken(bool sunken)
 {
@@ -456,26 +438,15 @@ void TStaticText::setSunken(bool sunken)
 QSize TStaticText::sizeHint() const
 {
     const QFontMetrics fm(font());
-    const int textWidth = lineWidth(fm, shownText());
-    return {textWidth + 4, fm.height() + 4};
+    return {shownTextWidth(fm) + 2 * kStaticTextMargin, fm.height() + 2 * kStaticTextMargin};
 }
 
-void TStaticText::fitToText() { resize(sizeHint()); }
+QColor TStaticText::textColour() const { return palette().color(QPalette::WindowText); }
 
-void TStaticText::changeEvent(QEvent *event)
+void TStaticText::paintEdge(QPainter &p)
 {
-    if (event->type() == QEvent::FontChange)
-        fitToText();
-    QWidget::changeEvent(event);
-}
-
-void TStaticText::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.fillRect(rect(), parentColour(this));
     if (m_sunken)
         bevel(p, rect(), palette().color(QPalette::Dark), palette().color(QPalette::Light));
-    drawTextLine(p, this, rect().adjusted(2, 2, -2, -2), palette().color(QPalette::WindowText), m_text);
 }
 
 // ---------------------------------------------------------------- TImage

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QWidget>
 
+class QFontMetrics;
+class QPainter;
+
 // Font of a control asked for by its face name; `hint` picks a face of the
 // same kind where the named one is missing. Sizes are character heights in
 // pixels (the em size), not point sizes.
@@ -20,18 +23,48 @@ QFont controlFont(const QString &family, int pixelSize, bool bold, QFont::StyleH
 // faces the windows ask for. Safe to call more than once.
 void installFontSubstitutes();
 
-// One line of text that sizes itself to it from its top-left corner. It is
-// opaque: it fills its rectangle with its parent's colour. "&x" draws x
-// underlined and "&&" draws one "&"; text() stays as given.
-class TLabel : public QWidget {
+// What the two one-line text controls, TLabel and TStaticText, share: the
+// text with its mnemonic marks ("&x" draws x underlined and "&&" draws one
+// "&"; text() stays as given), a size fitted to it from the top-left corner,
+// no focus, and an opaque drawing that fills with the parent's colour, then
+// draws the line in textColour(), `margin` pixels inside the edge. Screen
+// readers hear shownText() as static text.
+class TTextLine : public QWidget {
+    Q_OBJECT
+public:
+    QString text() const { return m_text; }
+    // A new text fits the size to it, repaints and tells screen readers; the
+    // text it already has changes nothing.
+    void setText(const QString &text);
+    // What the control draws: the text without its mnemonic marks.
+    QString shownText() const;
+
+protected:
+    // Each subclass calls fitToText() at the end of its own constructor, once
+    // sizeHint() is its own.
+    TTextLine(int margin, QWidget *parent);
+    void fitToText();
+    // The width of shownText() drawn on one line, line breaks as blanks.
+    int shownTextWidth(const QFontMetrics &fm) const;
+
+    virtual QColor textColour() const = 0;
+    // Drawn over the filled rectangle, under the text.
+    virtual void paintEdge(QPainter &) {}
+
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QString m_text;
+    int m_margin;
+};
+
+// One line of text that sizes itself to it; an empty one keeps the width of
+// one blank.
+class TLabel : public TTextLine {
     Q_OBJECT
 public:
     explicit TLabel(QWidget *parent = nullptr);
-
-    QString text() const { return m_text; }
-    void setText(const QString &text);
-    // What the label draws: the text without its mnemonic marks.
-    QString shownText() const;
 
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
@@ -39,13 +72,9 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    QColor textColour() const override { return m_color; }
 
 private:
-    void fitToText();
-
-    QString m_text;
     QColor m_color = Qt::black;
 };
 
@@ -114,16 +143,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// One line of text in a static control: text plus 2 pixels all round,
-// optionally inside a sunken edge. Mnemonic marks as in TLabel.
-class TStaticText : public QWidget {
+// One line of text in a static control: text plus 2 pixels all round, in
+// the palette's text colour, optionally inside a sunken edge.
+class TStaticText : public TTextLine {
     Q_OBJECT
 public:
     explicit TStaticText(QWidget *parent = nullptr);
-
-    QString text() const { return m_text; }
-    void setText(const QString &text);
-    QString shownText() const;
 
     bool isSunken() const { return m_sunken; }
     void setSunken(bool sunken);
@@ -131,13 +156,10 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    QColor textColour() const override;
+    void paintEdge(QPainter &p) override;
 
 private:
-    void fitToText();
-
-    QString m_text;
     bool m_sunken = false;
 };
 

@@ -1,16 +1,12 @@
 #include "ui/Unit1.h"
 
-#include "shell/CommandBoundary.h"
 #include "shell/EmptyTitle.h"
-#include "shell/MessageBoxes.h"
+#include "ui/FitToChildren.h"
 #include "ui/Product.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -79,24 +75,13 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
     // The window keeps the size its children give it: neither the frame nor
     // a resize() can change it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    for (QObject *child : m_client->children())
-        if (child->isWidgetType())
-            child->installEventFilter(this);
-    installEventFilter(this);  // fits once when shown, see eventFilter()
-    fitToChildren();
+    m_fitToChildren = std::make_unique<FitToChildren>(this, m_client);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
     setActiveButtons(nullptr);
     Edit15->setFocus(Qt::OtherFocusReason);
 
-    connect(BitBtn1, &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(BitBtn2, &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(BitBtn3, &QAbstractButton::clicked, this, &TForm1::BitBtn3Click);
-    connect(BitBtn4, &QAbstractButton::clicked, this, &TForm1::BitBtn4Click);
-    connect(BitBtn5, &QAbstractButton::clicked, this, &TForm1::BitBtn5Click);
-    connect(BitBtn6, &QAbstractButton::clicked, this, &TForm1::BitBtn6Click);
-    // BitBtn7 is a bkClose button: it closes the window by itself.
+    connectCommands();
 
     showSlots();
     move(187, 83);
@@ -108,7 +93,7 @@ TForm1::~TForm1()
     // focus or size handling may run on a half-destroyed window.
     disconnect(qApp, nullptr, this, nullptr);
     m_buttons.clear();
-    m_fitting = true;
+    m_fitToChildren.reset();
 }
 
 void TForm1::createControls()
@@ -298,48 +283,6 @@ void TForm1::showSlots()
     clearEmptyTitle(this);
 }
 
-// ---------------------------------------------------------------- commands
-
-void TForm1::runOperation(const std::function<void()> &operation)
-{
-    runCommand(
-        [&] {
-            copyFieldsToSlots();
-            operation();
-        },
-        [this] { showSlots(); });
-}
-
-void TForm1::BitBtn1Click()
-{
-    runOperation([this] { Bracket.EnterNames(); });
-}
-void TForm1::BitBtn2Click()
-{
-    runOperation([this] { Bracket.DecideRoundOne(); });
-}
-void TForm1::BitBtn3Click()
-{
-    runOperation([this] { Bracket.DecideRoundTwo(); });
-}
-void TForm1::BitBtn5Click()
-{
-    runOperation([this] { Bracket.ApplyTournamentName(); });
-}
-void TForm1::BitBtn6Click()
-{
-    runOperation([this] { Bracket.ApplyEntryFee(); });
-}
-
-void TForm1::BitBtn4Click()
-{
-    runOperation([this] {
-        const std::string congratulation = Bracket.DecideFinal();
-        showSlots();  // the champion stands in the table while the box is open
-        ShowInfoBox(QString::fromStdString(congratulation));
-    });
-}
-
 // ---------------------------------------------------------------- keyboard
 
 void TForm1::focusMoved(QWidget *now)
@@ -376,65 +319,4 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-// ---------------------------------------------------------------- size
-
-int TForm1::largestClientExtent() const
-{
-    constexpr int kX11Limit = 32767;
-    const QScreen *s = screen();
-    const qreal dpr = s ? s->devicePixelRatio() : 1.0;
-    return int(kX11Limit / std::max<qreal>(dpr, 1.0));
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    // While the window is being shown, its controls report their pending
-    // moves, sizes and showing one by one; the window fits itself once to
-    // all of them when its own showing is reported, after theirs.
-    if (watched == this) {
-        if (event->type() == QEvent::Show)
-            fitToChildren();
-        return QMainWindow::eventFilter(watched, event);
-    }
-    const QWindow *own = windowHandle();
-    if (own && !own->isVisible() && isVisible())
-        return QMainWindow::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-        if (watched->parent() == m_client)
-            fitToChildren();
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TForm1::fitToChildren()
-{
-    if (m_fitting)
-        return;
-    m_fitting = true;
-    QRect bounds;
-    QList<QWidget *> children;
-    for (QObject *o : m_client->children())
-        if (auto *w = qobject_cast<QWidget *>(o); w && !w->isHidden()) {
-            children.append(w);
-            bounds |= w->geometry();
-        }
-    // Children that start right of or below the corner move up to it.
-    if (!bounds.isNull() && bounds.topLeft() != QPoint(0, 0)) {
-        const QPoint shift = -bounds.topLeft();
-        for (QWidget *w : children)
-            w->move(w->pos() + shift);
-        bounds.translate(shift);
-    }
-    const int limit = largestClientExtent();
-    m_client->setFixedSize(std::min(bounds.width(), limit), std::min(bounds.height(), limit));
-    if (QLayout *l = layout())
-        l->activate();
-    m_fitting = false;
-}
+int TForm1::largestClientExtent() const { return ::largestClientExtent(this); }

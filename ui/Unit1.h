@@ -5,22 +5,27 @@
 //
 // Data flow of a command: copyFieldsToSlots() puts every field's text into
 // its input slot, the operation writes display slots, and showSlots() puts
-// them into the labels and the caption, also after a failure (runCommand
-// runs it before the error box), so partial results show.
+// them into the labels and the caption. A score that does not convert ends
+// the operation with EConvertError; runCommand catches it, runs showSlots()
+// all the same, so the slots written before the failure show, and then puts
+// the message in the error box.
 //
-// The window's size follows its direct children: whenever one of them moves
-// or resizes, the client area becomes their bounding rectangle.
+// Unit1.cpp builds the window, its slots' display and its keyboard;
+// Unit1Commands.cpp has the menu and every command handler. The window's
+// size follows its direct children (FitToChildren).
 
 #include "core/Bracket.h"
 #include "ui/Controls.h"
 
 #include <QMainWindow>
 
+class FitToChildren;
 class QAction;
 class QMenu;
 class QMenuBar;
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TForm1 : public QMainWindow {
@@ -58,7 +63,8 @@ public:
     QMenu *N5;
     QAction *N6, *N7;
 
-    // Command handlers.
+    // Command handlers, all in Unit1Commands.cpp. BitBtn7, a bkClose button,
+    // closes the window by itself and has none.
     void BitBtn1Click();  // EnterNames
     void BitBtn2Click();  // DecideRoundOne
     void BitBtn3Click();  // DecideRoundTwo
@@ -83,20 +89,19 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     void createMenu();
     void setTabSequence();
+    void connectCommands();
     void runOperation(const std::function<void()> &operation);
     void focusMoved(QWidget *now);
     void setActiveButtons(const TBitBtn *focusedButton);
-    void fitToChildren();
 
     QWidget *m_client = nullptr;
     std::vector<TBitBtn *> m_buttons;  // in the window's creation order
-    bool m_fitting = false;
+    std::unique_ptr<FitToChildren> m_fitToChildren;
 };
 
 extern TForm1 *Form1;

@@ -1,5 +1,6 @@
-// The main window's menu and the commands behind its items. Each command
-// runs through the shell's runCommand, so nothing it throws reaches Qt.
+// The main window's commands: the menu that offers some of them, which
+// button or item runs which handler, and the handlers. Each command runs
+// through the shell's runCommand, so nothing it throws reaches Qt.
 #include "ui/Unit1.h"
 
 #include "shell/CommandBoundary.h"
@@ -11,6 +12,9 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -58,11 +62,64 @@ void TForm1::createMenu()
     QMenu *about = menu(&TForm1::N5, "N5", "О программе...");
     item(about, &TForm1::N6, "N6", "помощь", QKeySequence(Qt::Key_F1));
     item(about, &TForm1::N7, "N7", "О программе...", {});
+}
 
+void TForm1::connectCommands()
+{
+    connect(BitBtn1, &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn2, &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(BitBtn3, &QAbstractButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(BitBtn4, &QAbstractButton::clicked, this, &TForm1::BitBtn4Click);
+    connect(BitBtn5, &QAbstractButton::clicked, this, &TForm1::BitBtn5Click);
+    connect(BitBtn6, &QAbstractButton::clicked, this, &TForm1::BitBtn6Click);
+    // BitBtn7 is a bkClose button: it closes the window by itself, the
+    // ordinary end, and has no handler.
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
+}
+
+// The fields' texts go into the input slots first, so the operation reads
+// them as they stand; the slots show afterwards, also after a failure.
+void TForm1::runOperation(const std::function<void()> &operation)
+{
+    runCommand(
+        [&] {
+            copyFieldsToSlots();
+            operation();
+        },
+        [this] { showSlots(); });
+}
+
+void TForm1::BitBtn1Click()
+{
+    runOperation([this] { Bracket.EnterNames(); });
+}
+void TForm1::BitBtn2Click()
+{
+    runOperation([this] { Bracket.DecideRoundOne(); });
+}
+void TForm1::BitBtn3Click()
+{
+    runOperation([this] { Bracket.DecideRoundTwo(); });
+}
+void TForm1::BitBtn5Click()
+{
+    runOperation([this] { Bracket.ApplyTournamentName(); });
+}
+void TForm1::BitBtn6Click()
+{
+    runOperation([this] { Bracket.ApplyEntryFee(); });
+}
+
+void TForm1::BitBtn4Click()
+{
+    runOperation([this] {
+        const std::string congratulation = Bracket.DecideFinal();
+        showSlots();  // the champion stands in the table while the box is open
+        ShowInfoBox(QString::fromStdString(congratulation));
+    });
 }
 
 void TForm1::N2Click()

@@ -27,7 +27,7 @@ std::string errorOf(void (*operation)(TBracket &), TBracket &b)
     try {
         operation(b);
     } catch (const EConvertError &e) {
-        return e.what();
+        return e.message();
     }
     return "no error";
 }
@@ -63,6 +63,12 @@ TEST(Bracket, PairingRule)
         {"2.5", "2.25", "first"},
         {"1", "1.000000000000000000000000000000", "first"},
         {"1", "1.00000000000000000000000000000", "second"},
+        {"10", "2", "first"},
+        {"-0", "0", "second"},
+        // The ends of the range: the largest values still order, and a
+        // denormal is above zero.
+        {"1e4932", "1.1e4932", "second"},
+        {"1e-4950", "0", "first"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.first) + " vs " + c.second);
@@ -89,7 +95,7 @@ TEST(Bracket, PairingFailureNamesTheFirstBadScoreAndWritesNothing)
             TBracket::DecidePairing(c.first, "first", c.second, "second", winner);
             ADD_FAILURE() << "no error";
         } catch (const EConvertError &e) {
-            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.message(), c.message);
         }
         EXPECT_EQ(winner, "old");
     }

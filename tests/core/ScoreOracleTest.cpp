@@ -55,16 +55,16 @@ TEST(ScoreOracle, GeneratedTextsAgreeBitForBit)
 
         bool ok = false;
         long double value = 0.0L;
-        std::string why;  // what() ends at a NUL of the text
+        std::string why;
         try {
             value = ScoreToNumber(text);
             ok = true;
         } catch (const EConvertError &e) {
-            why = e.what();
+            why = e.message();
         }
 
         const bool same = ok == want.accepted
-            && (ok ? ExtendedBytes(value) == ExtendedBytes(want.value) : why == want.message.c_str());
+            && (ok ? ExtendedBytes(value) == ExtendedBytes(want.value) : why == want.message);
         if (!same && ++mismatches <= 10) {
             ADD_FAILURE() << "text #" << i << " '" << shown(text) << "' with separator " << separator
                           << ": got " << (ok ? ExtendedHex(value) : "rejected") << ", model "

@@ -1,5 +1,6 @@
-// The accepted form, the messages, the values bit for bit, both separators,
-// the range limits, the comparisons and the caller's floating-point settings.
+// The accepted form, the messages, the values bit for bit, both separators
+// and the range limits. How two values decide a pairing is the tournament
+// table's test; the caller's floating-point settings have a test of their own.
 
 #include "core/Score.h"
 
@@ -7,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -38,14 +38,13 @@ std::string message(std::string_view text)
         << "got " << ExtendedHex(actual) << ", want " << ExtendedHex(expected);
 }
 
-// Converts and returns the message, or "" when the text was accepted.
-// what() is a C string: a NUL in the text ends it there.
+// Converts and returns the whole message, or "" when the text was accepted.
 std::string failure(std::string_view text)
 {
     try {
         (void)ScoreToNumber(text);
     } catch (const EConvertError &e) {
-        return e.what();
+        return e.message();
     }
     return {};
 }
@@ -85,16 +84,17 @@ constexpr ValueCase kValues[] = {
     // 20 digits: the first step past the exact integer accumulation.
     {'.', "18446744073709551617", 0x1p+64L},
     {'.', "9999999999999999999", 0x8AC7230489E7FFFFp+0L},
+    // The stated bit patterns (sign and exponent, significand) are in the comments.
     // 1e33 is ext(10 * 10^32): one unit above the value nearest to 10^33.
-    {'.', "1e33", 0xC5371912364CE306p+46L},
+    {'.', "1e33", 0xC5371912364CE306p+46L},  // 406C C5371912364CE306
     // 1e-30 is ext(1 / 10^30): one unit below the value nearest to 10^-30.
-    {'.', "1e-30", 0xA2425FF75E14FC31p-163L},
+    {'.', "1e-30", 0xA2425FF75E14FC31p-163L},  // 3F9B A2425FF75E14FC31
     // Thirty fraction digits divide by the rounded 10^30, twenty-nine by the exact 10^29.
-    {'.', "1.000000000000000000000000000000", 0xFFFFFFFFFFFFFFFFp-64L},
-    {'.', "1.00000000000000000000000000000", 0x1p+0L},
+    {'.', "1.000000000000000000000000000000", 0xFFFFFFFFFFFFFFFFp-64L},  // 3FFE FFFFFFFFFFFFFFFF
+    {'.', "1.00000000000000000000000000000", 0x1p+0L},  // 3FFF 8000000000000000
     {'.', ".", 0.0L},
     {'.', ".e5", 0.0L},
-    {'.', "-.", -0.0L},
+    {'.', "-.", -0.0L},  // 8000 0000000000000000
     {'.', "-0", -0.0L},
     {'.', "0e4999", 0.0L},
     {'.', "-0e4999", -0.0L},
@@ -103,6 +103,9 @@ constexpr ValueCase kValues[] = {
     {'.', "1e-4950", 0x3p-16445L},  // three units of the smallest denormal
     {'.', "36e-4952", 0x1p-16445L},  // the smallest denormal
     {'.', "1e-4951", 0.0L},  // below half of it
+    // Near the top of the range: both finite, the second the larger.
+    {'.', "1e4932", 0xD72CB2A95C7EF6CDp+16320L},
+    {'.', "1.1e4932", 0xECB12AED7F5875E1p+16320L},
     {',', "1,5", 0x3p-1L},
     {',', "1,000", 0x1p+0L},
     {',', "-,5e1", -0x5p+0L},
@@ -119,25 +122,6 @@ TEST_F(Score, ValuesAreBitExact)
         const long double v = ScoreToNumber(c.text);
         EXPECT_TRUE(sameBits(v, c.value));
         EXPECT_EQ(std::signbit(v), std::signbit(c.value));
-    }
-}
-
-TEST_F(Score, StatedBitPatterns)
-{
-    struct Case {
-        std::string_view text;
-        std::string_view hex;
-    };
-    constexpr Case cases[] = {
-        {"1e33", "406C C5371912364CE306"},
-        {"1e-30", "3F9B A2425FF75E14FC31"},
-        {"1.000000000000000000000000000000", "3FFE FFFFFFFFFFFFFFFF"},
-        {"1.00000000000000000000000000000", "3FFF 8000000000000000"},
-        {"-.", "8000 0000000000000000"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(ExtendedHex(ScoreToNumber(c.text)), c.hex);
     }
 }
 
@@ -199,7 +183,7 @@ TEST_F(Score, RejectedTextsNameTheWholeText)
     for (const auto &c : kRejected) {
         SCOPED_TRACE("'" + std::string(c.text) + "' with separator " + c.separator);
         SetDecimalSeparator(c.separator);
-        EXPECT_EQ(failure(c.text), message(c.text).c_str());
+        EXPECT_EQ(failure(c.text), message(c.text));
     }
 }
 
@@ -214,17 +198,28 @@ TEST_F(Score, ErrorIsEConvertErrorWithTheExactMessage)
     EXPECT_EQ(failure("1e5000"), "'1e5000' is not a valid floating point value");
 }
 
-TEST_F(Score, RangeLimits)
+// message() holds the text whole, the bytes after a NUL included; what(), a
+// C string, is the same message up to the first NUL.
+TEST_F(Score, MessageKeepsEveryByteAfterANul)
 {
-    const long double a = ScoreToNumber("1e4932");
-    const long double b = ScoreToNumber("1.1e4932");
-    EXPECT_TRUE(std::isfinite(a));
-    EXPECT_TRUE(std::isfinite(b));
-    EXPECT_LT(a, b);
-
-    const long double tiny = ScoreToNumber("1e-4950");
-    EXPECT_EQ(std::fpclassify(tiny), FP_SUBNORMAL);
-    EXPECT_GT(tiny, 0.0L);
+    struct Case {
+        std::string_view text, message, what;
+    };
+    constexpr Case cases[] = {
+        {"5\0x"sv, "'5\0x' is not a valid floating point value"sv, "'5"sv},
+        {"\0"sv, "'\0' is not a valid floating point value"sv, "'"sv},
+        {" 7\0\0 8 "sv, "' 7\0\0 8 ' is not a valid floating point value"sv, "' 7"sv},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.text.size()) + "-byte text");
+        try {
+            (void)ScoreToNumber(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.what(), c.what);
+        }
+    }
 }
 
 TEST_F(Score, LongMantissas)
@@ -272,147 +267,6 @@ TEST_F(Score, SeparatorIsProcessWide)
     SetDecimalSeparator('.');
     EXPECT_TRUE(sameBits(ScoreToNumber("2.5"), 0x5p-1L));
     EXPECT_EQ(failure("2,5"), message("2,5"));
-}
-
-// The pairing rule: the first advances only on a strictly greater value.
-TEST_F(Score, Comparisons)
-{
-    struct Case {
-        std::string_view first;
-        std::string_view second;
-        bool firstAdvances;
-    };
-    constexpr Case cases[] = {
-        {"2", "10", false},
-        {"10", "2", true},
-        {"3", "3.0", false},
-        {"0", "-0", false},
-        {"-0", "0", false},
-        {"1e-4999", "0", false},
-        {"-1", "-2", true},
-        {"1", "1.000000000000000000000000000000", true},
-        {"1", "1.00000000000000000000000000000", false},
-        {"1e4932", "1.1e4932", false},
-        {"1e-4950", "0", true},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.first) + " against " + std::string(c.second));
-        EXPECT_EQ(ScoreToNumber(c.first) > ScoreToNumber(c.second), c.firstAdvances);
-    }
-}
-
-// x87 control word fields.
-constexpr std::uint16_t kRoundUp = 0x0800;
-constexpr std::uint16_t kDoublePrecision = 0x0200;
-
-std::uint16_t controlWord()
-{
-    std::uint16_t cw;
-    asm volatile("fnstcw %0" : "=m"(cw)::"memory");
-    return cw;
-}
-void setControlWord(std::uint16_t cw) { asm volatile("fldcw %0" ::"m"(cw) : "memory"); }
-std::uint32_t mxcsr()
-{
-    std::uint32_t v;
-    asm volatile("stmxcsr %0" : "=m"(v)::"memory");
-    return v;
-}
-void setMxcsr(std::uint32_t v) { asm volatile("ldmxcsr %0" ::"m"(v) : "memory"); }
-
-constexpr std::string_view kEnvironmentTexts[] = {
-    "0.1",
-    "1e-30",
-    "1e33",
-    "1.000000000000000000000000000000",
-    "12345678901234567890123",
-    "18446744073709551615",
-    "-2.718281828459045235360287",
-    "1e-4950",
-    "3.3e-4932",
-    "1.1e4932",
-    "1e4933",
-    "x",
-    // Exact results, built without any rounding step.
-    "7",
-    "-12.5",
-    "5000000",
-    "9999999999999999999",
-    "1234567890123.25",
-};
-
-// Converts every text of kEnvironmentTexts under the given settings.
-struct EnvironmentRun {
-    long double values[std::size(kEnvironmentTexts)];
-    bool accepted[std::size(kEnvironmentTexts)];
-    std::uint16_t controlWordAfter;
-    std::uint32_t mxcsrAfter;
-};
-
-EnvironmentRun runUnder(std::uint16_t cw, std::uint32_t csr)
-{
-    EnvironmentRun run{};
-    const std::uint16_t savedCw = controlWord();
-    const std::uint32_t savedCsr = mxcsr();
-    // Flags left by earlier work would trap once their exceptions are unmasked.
-    asm volatile("fnclex" ::: "memory");
-    setControlWord(cw);
-    setMxcsr(csr);
-    for (std::size_t i = 0; i < std::size(kEnvironmentTexts); ++i) {
-        try {
-            run.values[i] = ScoreToNumber(kEnvironmentTexts[i]);
-            run.accepted[i] = true;
-        } catch (const EConvertError &) {
-            run.accepted[i] = false;
-        }
-    }
-    run.controlWordAfter = controlWord();
-    run.mxcsrAfter = mxcsr();
-    setControlWord(savedCw);
-    setMxcsr(savedCsr);
-    return run;
-}
-
-void expectSameAsDefaults(const EnvironmentRun &run, const EnvironmentRun &reference)
-{
-    for (std::size_t i = 0; i < std::size(kEnvironmentTexts); ++i) {
-        SCOPED_TRACE(kEnvironmentTexts[i]);
-        ASSERT_EQ(run.accepted[i], reference.accepted[i]);
-        if (run.accepted[i]) {
-            EXPECT_TRUE(sameBits(run.values[i], reference.values[i]));
-        }
-    }
-}
-
-TEST_F(Score, CallerFloatingPointSettingsNeitherLeakInNorOut)
-{
-    const std::uint16_t defaultCw = controlWord();
-    const std::uint32_t defaultCsr = mxcsr();
-    const EnvironmentRun reference = runUnder(defaultCw, defaultCsr);
-    EXPECT_EQ(reference.controlWordAfter, defaultCw);
-    EXPECT_EQ(reference.mxcsrAfter, defaultCsr);
-
-    // Upward rounding and double precision in x87; in SSE, upward rounding and
-    // flush-to-zero. Every exception stays masked, so a leak shows as bits.
-    const auto roundUpDouble =
-        static_cast<std::uint16_t>((defaultCw & ~0x0F00u) | kRoundUp | kDoublePrecision);
-    const std::uint32_t callerCsr = (defaultCsr & ~0x6000u) | 0x4000u | 0x8000u;
-    const EnvironmentRun run = runUnder(roundUpDouble, callerCsr);
-    EXPECT_EQ(run.controlWordAfter, roundUpDouble);
-    EXPECT_EQ(run.mxcsrAfter, callerCsr);
-    expectSameAsDefaults(run, reference);
-}
-
-TEST_F(Score, NoFlagOfTheConversionTrapsUnderTheCallersMasks)
-{
-    // Overflow, invalid and inexact unmasked: a flag that the conversion left
-    // behind would raise SIGFPE at the caller's next x87 instruction.
-    const std::uint16_t defaultCw = controlWord();
-    const EnvironmentRun reference = runUnder(defaultCw, mxcsr());
-    const auto unmasked = static_cast<std::uint16_t>(defaultCw & ~0x0029u);
-    const EnvironmentRun run = runUnder(unmasked, mxcsr());
-    EXPECT_EQ(run.controlWordAfter, unmasked);
-    expectSameAsDefaults(run, reference);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "shell/Shell.h"
 #include "core/Score.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/WindowTest.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -61,15 +62,13 @@ private:
 
 }  // namespace
 
-class ShellLifecycle : public QObject {
+class ShellLifecycle : public WindowTest {
     Q_OBJECT
+protected:
+    void closeWindows() override { setMainWindow(nullptr); }
+
 private slots:
     void initTestCase() { installShellServices(); }
-    void cleanup()
-    {
-        setMainWindow(nullptr);
-        verifyNothingLeftOpen();
-    }
 
     void decimalSeparator_data()
     {

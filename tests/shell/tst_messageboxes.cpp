@@ -3,6 +3,7 @@
 #include "shell/Shell.h"
 #include "core/Score.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/WindowTest.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -149,10 +150,9 @@ QString copiedWhole(ScrollingText *view)
 
 }  // namespace
 
-class ShellBoxes : public QObject {
+class ShellBoxes : public WindowTest {
     Q_OBJECT
 private slots:
-    void cleanup() { verifyNothingLeftOpen(); }
 
     void infoBoxMeasures_data();
     void infoBoxMeasures();

@@ -3,8 +3,7 @@
 // QApplication::activeModalWidget() appears, lets the test look at it, then
 // the test's action dismisses it. A box the action fails to dismiss is shut
 // after a few seconds, so that a fault shows as a failure and not a hang.
-// Also what the shell's tests share: reading a message box, and the check
-// that a test left nothing open.
+// Also reading what a message box showed.
 
 #include <QApplication>
 #include <QDialog>
@@ -69,12 +68,4 @@ inline MessageBoxSeen lookAt(const QMessageBox &box)
     for (QAbstractButton *b : box.buttons())
         seen.buttons << box.standardButton(b);
     return seen;
-}
-
-// For a cleanup(): fails when a test left a box or a window open.
-inline void verifyNothingLeftOpen()
-{
-    QVERIFY2(!QApplication::activeModalWidget(), "a test left a box open");
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable("a test left a window open: " + w->windowTitle()));
 }

@@ -4,6 +4,7 @@
 
 #include "shell/Shell.h"
 #include "ui/Product.h"
+#include "tests/support/WindowTest.h"
 
 #include <QApplication>
 #include <QFile>
@@ -63,29 +64,18 @@ struct Fixture {
     TAboutBox *box = nullptr;
 };
 
-QRgb rgbAt(const QImage &img, int x, int y) { return img.pixel(x, y) | 0xff000000u; }
-
 QByteArray builtInPicture()
 {
     QFile file(":/pictures/about.jpg");
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool allHidden()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            return false;
-    return true;
-}
-
 }  // namespace
 
-class TestAboutBox : public QObject {
+class TestAboutBox : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanup() { QVERIFY(allHidden()); }
 
     void controls_data();
     void controls();

@@ -2,6 +2,7 @@
 // the buttons and the menu, and the two shortcuts, in the main window and in
 // the about window; the ends of the program in a child process.
 #include "shell/Shell.h"
+#include "tests/support/Form1Test.h"
 #include "tests/support/ModalAnswer.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -25,18 +26,10 @@
 namespace {
 
 const QString kHelp = QString::fromUtf8("В Бета Версии Помощи нет. А она и не нужена! :)");
-const QStringList kNames = {"Анна", "Борис", "Вера", "Глеб", "Дина", "Егор", "Жанна", "Захар"};
 
 QString congratulation(const QString &champion)
 {
     return QString::fromUtf8("Поздравляем!!! ") + champion + QString::fromUtf8(", Победитель Турнира!");
-}
-
-// Types any text, Cyrillic too, one key event per character.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // What a box says: the error box's text or the information box's shown text.
@@ -105,11 +98,13 @@ public:
 
 }  // namespace
 
-class TestCommands : public QObject {
+class TestCommands : public Form1Test {
     Q_OBJECT
+protected:
+    void closeWindows() override;
+
 private slots:
-    void init();
-    void cleanup();
+    void init() override;
 
     void menuStructure();
     void menuByMouseAndKeyboard();
@@ -128,12 +123,6 @@ private slots:
     void endsOfTheProgram();
 
 private:
-    void activate(QWidget *w)
-    {
-        // Offscreen, nobody hands activation back after a box closes.
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
-    }
     void typeInto(TEdit *field, const QString &text)
     {
         QTest::mouseClick(field, Qt::LeftButton);
@@ -150,28 +139,21 @@ private:
     }
     // A tournament played to its end and named, straight into the table.
     void fillEverything();
-
-    std::unique_ptr<TForm1> form;
 };
 
+// The window is the program's main window here: closing it ends the program.
 void TestCommands::init()
 {
-    form = std::make_unique<TForm1>();
-    Form1 = form.get();
+    Form1Test::init();
     setMainWindow(form.get());
-    form->show();
-    activate(form.get());
 }
 
-void TestCommands::cleanup()
+void TestCommands::closeWindows()
 {
     delete AboutBox;
     AboutBox = nullptr;
     setMainWindow(nullptr);
-    Form1 = nullptr;
-    form.reset();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable("left open: " + w->objectName()));
+    Form1Test::closeWindows();
 }
 
 void TestCommands::fillEverything()
@@ -284,7 +266,7 @@ void TestCommands::menuByMouseAndKeyboard()
     QCOMPARE(form->Label1->text(), QString());
 
     // "помощь" by the keyboard in the menu: the first item, then Enter.
-    activate(form.get());
+    QVERIFY(activate(form.get()));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->N5->menuAction()).center());
     QTRY_VERIFY(form->N5->isVisible());
     QVERIFY(boxes.seen.isEmpty());
@@ -350,7 +332,7 @@ void TestCommands::wholeTournamentThroughTheControls()
     QCOMPARE(boxes.seen[0].text, QString("'6,5' is not a valid floating point value."));
     QCOMPARE(form->Label15->text(), QString());
 
-    activate(form.get());
+    QVERIFY(activate(form.get()));
     QTest::mouseClick(form->Edit14, Qt::LeftButton);
     QTest::keyClick(form->Edit14, Qt::Key_A, Qt::ControlModifier);  // select all, then retype
     typeText(form->Edit14, "6.5");
@@ -374,23 +356,15 @@ void TestCommands::finalDecision_data()
     QTest::addColumn<QString>("kind");  // of the one box
     QTest::addColumn<QString>("text");
 
+    // Which scores win is the pairing rule's, and BracketTest holds its
+    // cases; here one row for each thing the window does with the outcome:
+    // either finalist in Label15 and named in the one box, or the error box
+    // alone with the champion left as it was.
     const QString before = "Прежний";
     QTest::newRow("first wins") << "5"
                                 << "3"
                                 << "Вера"
                                 << "InfoBox" << congratulation("Вера");
-    QTest::newRow("tie goes to the second") << "3"
-                                            << "3"
-                                            << "Егор"
-                                            << "InfoBox" << congratulation("Егор");
-    QTest::newRow("equal values tie") << "7"
-                                      << "07"
-                                      << "Егор"
-                                      << "InfoBox" << congratulation("Егор");
-    QTest::newRow("numbers not texts") << "10"
-                                       << "9"
-                                       << "Вера"
-                                       << "InfoBox" << congratulation("Вера");
     QTest::newRow("second wins") << "-2"
                                  << "-1"
                                  << "Егор"
@@ -398,9 +372,6 @@ void TestCommands::finalDecision_data()
     QTest::newRow("first does not convert") << "abc"
                                             << "3" << before << "ErrorBox"
                                             << "'abc' is not a valid floating point value.";
-    QTest::newRow("second empty") << "3"
-                                  << "" << before << "ErrorBox"
-                                  << "'' is not a valid floating point value.";
 }
 
 void TestCommands::finalDecision()
@@ -458,7 +429,7 @@ void TestCommands::roundOneErrorKeepsEarlierWinners()
     QCOMPARE(form->Label12->text(), QString("Жанна"));
 
     // The window goes on: the round decides once the score is fixed.
-    activate(form.get());
+    QVERIFY(activate(form.get()));
     form->Edit5->setText("0");
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     QCOMPARE(form->Label11->text(), QString("Егор"));
@@ -563,7 +534,7 @@ void TestCommands::shortcutsFromTheAboutWindow()
     fillEverything();
     AboutBox = new TAboutBox(form.get());
     AboutBox->show();
-    activate(AboutBox);
+    QVERIFY(activate(AboutBox));
     QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : AboutBox;
     QCOMPARE(keys->window(), static_cast<QWidget *>(AboutBox));
 
@@ -604,7 +575,7 @@ void TestCommands::aboutCommandTwiceOpensOneWindow()
 
     // The main window stays usable; a second choice only brings the one
     // about window forward again.
-    activate(form.get());
+    QVERIFY(activate(form.get()));
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
     QCOMPARE(form->Label1->text(), kNames[0]);
     form->N7->trigger();
@@ -630,7 +601,7 @@ void TestCommands::shortcutsWhileABoxIsOpen()
     fillEverything();
     AboutBox = new TAboutBox(form.get());
     AboutBox->show();
-    activate(form.get());
+    QVERIFY(activate(form.get()));
 
     int nested = 0;
     QString seenText;

@@ -1,5 +1,6 @@
 // The widget kinds on their own, each in a small fixture window.
-#include "tests/ui/FindPicture.h"
+#include "tests/support/FindPicture.h"
+#include "tests/support/WindowTest.h"
 #include "ui/Controls.h"
 
 #include <QAccessible>
@@ -32,15 +33,12 @@ bool showActive(QWidget *w)
     return QTest::qWaitForWindowActive(w);
 }
 
-QRgb rgbAt(const QImage &img, int x, int y) { return img.pixel(x, y) | 0xff000000u; }
-
 }  // namespace
 
-class TestControls : public QObject {
+class TestControls : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { installFontSubstitutes(); }
-    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty() || allHidden()); }
 
     void labelSizesItselfToItsText_data();
     void labelSizesItselfToItsText();
@@ -62,15 +60,6 @@ private slots:
     void panelEdgeAndNoFocus();
     void staticTextSize();
     void imageAtOwnSizeFromTopLeft();
-
-private:
-    static bool allHidden()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                return false;
-        return true;
-    }
 };
 
 void TestControls::labelSizesItselfToItsText_data()
@@ -460,6 +449,22 @@ void TestControls::staticTextSize()
     QCOMPARE(st->width(), fm.horizontalAdvance("Vantrel") + 4);
     QCOMPARE(st->pos(), QPoint(328, 32));
     QCOMPARE(st->focusPolicy(), Qt::NoFocus);
+
+    // Drawn as a label of the same font and the palette's text colour draws
+    // it, 2 pixels in, on the parent's colour all round.
+    auto *label = new TLabel(w.get());
+    label->setColor(st->palette().color(QPalette::WindowText));
+    label->setText(st->text());
+    const QImage line = label->grab().toImage();
+    const QImage framed = st->grab().toImage();
+    QCOMPARE(framed.size(), line.size() + QSize(4, 4));
+    const QRgb parent = QColor(w->palette().color(QPalette::Window)).rgb();
+    for (int y = 0; y < framed.height(); ++y)
+        for (int x = 0; x < framed.width(); ++x) {
+            const bool inside = QRect(QPoint(2, 2), line.size()).contains(x, y);
+            const QRgb expected = inside ? rgbAt(line, x - 2, y - 2) : parent;
+            QVERIFY2(rgbAt(framed, x, y) == expected, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+        }
 
     st->setSunken(true);
     const QImage img = st->grab().toImage();

@@ -2,6 +2,7 @@
 // automatic size and the way slots reach the labels.
 #include "ui/Unit1.h"
 #include "ui/Product.h"
+#include "tests/support/Form1Test.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QStringList kNames = {"Анна", "Борис", "Вера", "Глеб", "Дина", "Егор", "Жанна", "Захар"};
 const char *const kNameFields[] = {"Edit15", "Edit16", "Edit17", "Edit18",
                                    "Edit19", "Edit20", "Edit21", "Edit22"};
 const char *const kTableLabels[] = {"Label1", "Label2", "Label3", "Label4",
@@ -31,23 +31,11 @@ const QStringList kTabSequence = {
     "Edit8",   "Edit9",   "Edit10", "Edit11", "Edit12",  "Edit13",  "Edit14",
 };
 
-// Types any text, Cyrillic too, one key event per character.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-QRgb rgbAt(const QImage &img, int x, int y) { return img.pixel(x, y) | 0xff000000u; }
-
 }  // namespace
 
-class TestForm1 : public QObject {
+class TestForm1 : public Form1Test {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void window();
     void controls_data();
     void controls();
@@ -75,14 +63,6 @@ private slots:
 
 private:
     QWidget *focused() const { return QApplication::focusWidget(); }
-    template <class T>
-    T *child(const char *name) const
-    {
-        T *w = form->findChild<T *>(name);
-        if (!w)
-            qWarning("no control %s", name);
-        return w;
-    }
     void typeNames();
     QStringList activeButtons() const
     {
@@ -93,26 +73,7 @@ private:
         names.sort();
         return names;
     }
-
-    std::unique_ptr<TForm1> form;
 };
-
-void TestForm1::init()
-{
-    form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-void TestForm1::cleanup()
-{
-    Form1 = nullptr;
-    form.reset();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable("left open: " + w->objectName()));
-}
 
 void TestForm1::typeNames()
 {

@@ -1,12 +1,13 @@
 // The main window at a device pixel ratio of 2: everything doubles, and the
 // button pictures come from their own 2x drawings, not from scaled 1x ones.
-#include "tests/ui/FindPicture.h"
+#include "tests/support/FindPicture.h"
+#include "tests/support/WindowTest.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QTest>
 
-class TestForm1HiDpi : public QObject {
+class TestForm1HiDpi : public WindowTest {
     Q_OBJECT
 private slots:
     void scalesWholeWindow();

@@ -4,8 +4,8 @@
 // title line, an entry fee. Each is shown character for character as plain
 // text, never read as markup, and nothing it names is opened.
 #include "shell/Shell.h"
+#include "tests/support/Form1Test.h"
 #include "tests/support/ModalAnswer.h"
-#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,11 +18,9 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include <memory>
+#include <functional>
 
 namespace {
-
-const QStringList kNames = {"Анна", "Борис", "Вера", "Глеб", "Дина", "Егор", "Жанна", "Захар"};
 
 QString congratulation(const QString &champion)
 {
@@ -91,12 +89,10 @@ BoxSeen answerNextBox(const std::function<void()> &command)
 
 }  // namespace
 
-class TestHostileInput : public QObject {
+class TestHostileInput : public Form1Test {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void typedTextIsShownAsText_data();
     void typedTextIsShownAsText();
@@ -112,16 +108,9 @@ private:
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->text(), text);
     }
-    void activate()
-    {
-        // Offscreen, nobody hands activation back after a box closes.
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
 
     QTemporaryDir m_dir;
     QString m_picture;
-    std::unique_ptr<TForm1> form;
 };
 
 void TestHostileInput::initTestCase()
@@ -131,23 +120,6 @@ void TestHostileInput::initTestCase()
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QVERIFY(picture.save(m_picture, "PNG"));
-}
-
-void TestHostileInput::init()
-{
-    form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    setMainWindow(form.get());
-    form->show();
-    activate();
-}
-
-void TestHostileInput::cleanup()
-{
-    setMainWindow(nullptr);
-    Form1 = nullptr;
-    form.reset();
-    verifyNothingLeftOpen();
 }
 
 void TestHostileInput::typedTextIsShownAsText_data()
@@ -185,7 +157,7 @@ void TestHostileInput::typedTextIsShownAsText()
     QCOMPARE(error.boxFormat, Qt::PlainText);
     QCOMPARE(error.labelFormat, Qt::PlainText);
     QCOMPARE(error.labelText, error.text);
-    activate();
+    QVERIFY(activate(form.get()));
 
     // The same text as the first player's name, the tournament name and the
     // fee; the first player wins every round.

@@ -1,0 +1,38 @@
+#pragma once
+// What the window and shell tests share: typing as a user would, reading a
+// pixel, the names of a tournament, and a fixture base whose cleanup() fails
+// when a test left a window or a box open (in the manner of KeePassXC's
+// GuiTestBase).
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Eight Cyrillic names, in the order of the name fields.
+extern const QStringList kNames;
+
+// Types any text, Cyrillic too, one key event per character.
+void typeText(QWidget *w, const QString &text);
+
+// A pixel of a grabbed picture, opaque whatever the grab's alpha.
+QRgb rgbAt(const QImage &img, int x, int y);
+
+// Makes `w` the active window, as a window manager would after a box has
+// closed (offscreen, nobody hands activation back). False on a time-out.
+bool activate(QWidget *w);
+
+// For a cleanup(): fails when a test left a box or a window open.
+void verifyNothingLeftOpen();
+
+class WindowTest : public QObject {
+    Q_OBJECT
+protected:
+    // What a test built, closed and destroyed before cleanup() looks.
+    virtual void closeWindows() {}
+
+protected slots:
+    virtual void cleanup();
+};

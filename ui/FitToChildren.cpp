@@ -1,0 +1,80 @@
+#include "ui/FitToChildren.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+FitToChildren::FitToChildren(QWidget *window, QWidget *client) : m_window(window), m_client(client)
+{
+    m_window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    for (QObject *child : m_client->children())
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+    m_window->installEventFilter(this);  // fits once when shown, see eventFilter()
+    fit();
+}
+
+bool FitToChildren::eventFilter(QObject *watched, QEvent *event)
+{
+    // While the window is being shown, its controls report their pending
+    // moves, sizes and showing one by one; the window fits itself once to
+    // all of them when its own showing is reported, after theirs.
+    if (watched == m_window) {
+        if (event->type() == QEvent::Show)
+            fit();
+        return false;
+    }
+    const QWindow *own = m_window->windowHandle();
+    if (own && !own->isVisible() && m_window->isVisible())
+        return false;
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (watched->parent() == m_client)
+            fit();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FitToChildren::fit()
+{
+    if (m_fitting)
+        return;
+    m_fitting = true;
+    QRect bounds;
+    QList<QWidget *> children;
+    for (QObject *o : m_client->children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && !w->isHidden()) {
+            children.append(w);
+            bounds |= w->geometry();
+        }
+    // Children that start right of or below the corner move up to it.
+    if (!bounds.isNull() && bounds.topLeft() != QPoint(0, 0)) {
+        const QPoint shift = -bounds.topLeft();
+        for (QWidget *w : children)
+            w->move(w->pos() + shift);
+        bounds.translate(shift);
+    }
+    const int limit = largestClientExtent(m_window);
+    m_client->setFixedSize(std::min(bounds.width(), limit), std::min(bounds.height(), limit));
+    if (QLayout *l = m_window->layout())
+        l->activate();
+    m_fitting = false;
+}
+
+int largestClientExtent(const QWidget *window)
+{
+    constexpr int kX11Limit = 32767;
+    const QScreen *s = window->screen();
+    const qreal dpr = s ? s->devicePixelRatio() : 1.0;
+    return int(kX11Limit / std::max<qreal>(dpr, 1.0));
+}

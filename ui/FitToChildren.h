@@ -1,0 +1,31 @@
+#pragma once
+// Keeps a window the size of what it holds: the client area becomes the
+// bounding rectangle of its direct children whenever one of them moves,
+// resizes, shows or hides, and once more when the window itself is shown.
+// Children that start right of or below the client's corner move up to it,
+// and neither the frame nor a resize() can change the size.
+
+#include <QObject>
+
+class QWidget;
+
+class FitToChildren : public QObject {
+public:
+    // Watches the children `client` holds now; `window` is the top level
+    // whose layout holds `client`. Fits the window to them straight away.
+    FitToChildren(QWidget *window, QWidget *client);
+
+    void fit();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    QWidget *m_client;
+    bool m_fitting = false;
+};
+
+// The widest and tallest client area a window can ask for: an X11 window
+// cannot be larger than 32767 device pixels either way.
+int largestClientExtent(const QWidget *window);
