@@ -15,6 +15,8 @@ picture="$E2E_TMP/probe.png"
 /usr/bin/convert -size 4x4 xc:red "$picture" || e2e_fail "cannot draw the picture"
 hostile="<img src=$picture>"
 
+# LeakSanitizer cannot run under ptrace; the other tests look for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 e2e_launch strace -f -qq -e trace=open,openat,openat2 -o "$E2E_TMP/trace" "$program"
 tracer=$E2E_APP_PID
 for i in $(seq 1 200); do
