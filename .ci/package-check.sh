@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with apt, starts the installed
-# /usr/bin/vantrel on its own X server, closes its window the way a close box
-# does (WM_DELETE_WINDOW), expects exit code 0, and removes the package again.
+# Builds the Debian package and checks it with lintian (no error, no
+# warning), installs it with apt, checks the installed /usr/bin/vantrel with
+# hardening-check, starts it on its own X server, closes its window the way a
+# close box does (WM_DELETE_WINDOW), expects exit code 0, and removes the
+# package again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,8 +28,35 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Lintian's informational tags are shown too; errors and warnings fail.
+echo "lintian ${debs[0]}:"
+lintian --info --fail-on error,warning "${debs[0]}" || { echo "lintian found errors or warnings"; exit 1; }
+echo "lintian: no error, no warning"
+
 $sudo apt-get install -y -qq "./${debs[0]}"
 [ -x /usr/bin/vantrel ] || { echo "/usr/bin/vantrel is not installed"; exit 1; }
+
+# Debian's hardening, on the binary as packaged. Two of its lines cannot say
+# yes on Debian 12: control flow protection needs every linked object marked,
+# and glibc's start files (Scrt1.o, crti.o, crtn.o) are built without the
+# mark, so the linker leaves it off; stack-clash protection shows only in a
+# function with a frame larger than a page, which the program has none of.
+# For those two, every compile unit of the program (read from the unstripped
+# build's debug information) must have been compiled with the flag.
+hardening-check --nocfprotection /usr/bin/vantrel | tee "$scratch/hardening"
+for feature in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+               "Read-only relocations" "Immediate binding"; do
+  grep -q "^ $feature: yes" "$scratch/hardening" || { echo "hardening-check: no $feature"; exit 1; }
+done
+readelf --debug-dump=info build/default/app/vantrel 2>/dev/null | sed -n 's/.*DW_AT_producer.*: \(GNU .*\)/\1/p' \
+  >"$scratch/producers"
+units=$(grep -c '^GNU C' "$scratch/producers" || true)
+[ "$units" -gt 0 ] || { echo "no compile unit found in build/default/app/vantrel"; exit 1; }
+for flag in -fstack-clash-protection -fcf-protection; do
+  missing=$(grep '^GNU C' "$scratch/producers" | grep -c -v -e "$flag" || true)
+  [ "$missing" -eq 0 ] || { echo "$missing of $units compile units built without $flag"; exit 1; }
+done
+echo "hardening: every feature present; all $units compile units built with stack-clash and control flow protection"
 
 # Xvfb picks a free display itself and writes its number to fd 3.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &

@@ -1,7 +1,9 @@
 // The program's entry: start-up in its fixed order, the event loop, and the
 // ordinary end. Commands end the program through the shell (shell/Lifetime.h).
+#include "app/CommandLine.h"
 #include "shell/DecimalSeparator.h"
 #include "shell/Lifetime.h"
+#include "shell/QtTranslation.h"
 #include "ui/ProgramStyle.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -18,12 +20,18 @@ int main(int argc, char *argv[])
     // A SIGTERM or SIGHUP from here on ends the program with 0 as soon as
     // the event loop runs, however early it comes.
     installEndSignals();
+    // --help, --version and a wrong option are answered on the terminal.
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
     // Qt aborts without a display; say why and end with 1 instead.
-    if (!checkDisplay())
+    if (!checkDisplay(commandLine.platform, commandLine.displayGiven))
         return 1;
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);
     exitCleanlyOnPlatformFailure(false);
+    // Qt's own words (context menus, key names) in Russian, like the rest.
+    installQtTranslation();
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
 
     readDecimalSeparator();

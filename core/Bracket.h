@@ -3,6 +3,8 @@
 // players. Input slots hold what the organiser typed; display slots are
 // written only by the operations below. Index k of a numbered slot is [k - 1].
 
+#include "core/Version.h"
+
 #include <array>
 #include <string>
 
@@ -22,7 +24,7 @@ public:
     std::array<std::string, 2> Finalist;
     std::string Champion;
     std::string TitleLine;
-    std::string WindowCaption = "Vantrel 1.0 beta";
+    std::string WindowCaption = std::string("Vantrel ") + kProductVersion + " beta";
     std::string FeeLine;
 
     void EnterNames();

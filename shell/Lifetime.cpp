@@ -187,9 +187,9 @@ void showMainWindow(QWidget *window)
         window->activateWindow();
 }
 
-bool checkDisplay()
+bool checkDisplay(const QString &platform, bool displayGiven)
 {
-    const QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString platforms = platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platform;
     bool needsDisplay = true;
     bool mayUseWayland = platforms.isEmpty();
     for (const QString &entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -199,7 +199,7 @@ bool checkDisplay()
         else if (name != QLatin1String("xcb"))
             needsDisplay = false;  // offscreen, vnc, eglfs...
     }
-    if (!needsDisplay)
+    if (!needsDisplay || displayGiven)
         return true;
     if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;

@@ -37,8 +37,9 @@ void installShellServices();
 void showMainWindow(QWidget *window);
 
 // Before QApplication exists: false, after one line on stderr, when there is
-// no display to connect to.
-bool checkDisplay();
+// no display to connect to. `platform` is the command line's -platform,
+// which goes before QT_QPA_PLATFORM; `displayGiven` says -display named one.
+bool checkDisplay(const QString &platform = {}, bool displayGiven = false);
 
 // While on, a fatal platform failure (a display that cannot be opened) ends
 // the process with code 1 instead of Qt's abort.

@@ -10,6 +10,7 @@
 #include "shell/Lifetime.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Mnemonics.h"
+#include "shell/QtTranslation.h"
 #include "shell/ScreenPlacement.h"
 #include "shell/ScrollingText.h"
 #include "shell/TextFit.h"

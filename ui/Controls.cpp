@@ -349,8 +349,9 @@ void TBitBtn::paintEvent(QPaintEvent *)
     }
 
     if (hasFocus()) {
-        // A dotted rectangle 4 pixels inside the edge, every other pixel.
-        const QRect f = rect().adjusted(4, 4, -5, -5);
+        // A dotted rectangle 4 pixels inside the edge on every side, every
+        // other pixel.
+        const QRect f = rect().adjusted(4, 4, -4, -4);
         const QColor c = pal.color(QPalette::ButtonText);
         for (int i = f.left(); i <= f.right(); i += 2) {
             edge(p, i, f.top(), 1, 1, c);

@@ -48,6 +48,9 @@ struct ButtonSpec {
     TBitBtnKind kind;
     int x, y, width;
     const char *caption;
+    // What a screen reader says instead of the caption, where the caption
+    // alone does not tell the button from another.
+    const char *accessibleName = nullptr;
 };
 
 QString fromSlot(const std::string &s) { return QString::fromStdString(s); }
@@ -119,6 +122,8 @@ void TForm1::createControls()
         b->setObjectName(s.name);
         b->setGeometry(s.x, s.y, s.width, 25);
         b->setCaption(QString::fromUtf8(s.caption));
+        if (s.accessibleName)
+            b->setAccessibleName(QString::fromUtf8(s.accessibleName));
         this->*s.member = b;
         m_buttons.push_back(b);
     };
@@ -184,10 +189,11 @@ void TForm1::createControls()
     for (const EditSpec &s : nameFields)
         edit(left, s);
     button(left, {&TForm1::BitBtn1, "BitBtn1", bkOK, 16, 256, 129, "Внести в таблицу!"});
-    button(left, {&TForm1::BitBtn5, "BitBtn5", bkOK, 40, 352, 75, "OK"});
+    // The two "OK"s apply what is typed above each.
+    button(left, {&TForm1::BitBtn5, "BitBtn5", bkOK, 40, 352, 75, "OK", "OK: применить название турнира"});
     edit(left, {&TForm1::Edit23, "Edit23", 16, 320, 121, "Название турнира"});
     edit(left, {&TForm1::Edit24, "Edit24", 16, 416, 121, "Взнос за участие"});
-    button(left, {&TForm1::BitBtn6, "BitBtn6", bkOK, 40, 448, 75, "OK"});
+    button(left, {&TForm1::BitBtn6, "BitBtn6", bkOK, 40, 448, 75, "OK", "OK: применить взнос"});
     button(left, {&TForm1::BitBtn7, "BitBtn7", bkClose, 8, 544, 145, "Выход"});
 
     TPanel *bottom = panel(&TForm1::Panel2, "Panel2", QRect(168, 496, 625, 81));

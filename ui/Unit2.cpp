@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include "core/Version.h"
 #include "shell/CommandBoundary.h"
 #include "shell/ScreenPlacement.h"
 #include "ui/JpegImage.h"
@@ -88,7 +89,8 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     BitBtn1->setActive(true);
     connect(BitBtn1, &QAbstractButton::clicked, this, &TAboutBox::BitBtn1Click);
 
-    StaticText1 = staticText(this, "StaticText1", 368, 8, QStringLiteral("Vantrel 1.0 beta"));
+    StaticText1 = staticText(this, "StaticText1", 368, 8,
+                             QStringLiteral("Vantrel %1 beta").arg(QLatin1String(kProductVersion)));
     StaticText1->setSunken(true);
     StaticText2 =
         staticText(this, "StaticText2", 328, 32, QStringLiteral("Генератор турниров для всех видов игр. "));

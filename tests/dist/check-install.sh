@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root under /usr, as the Debian package
 # does, and checks that a desktop finds everything: the program, the entry
-# that starts it, its icon at every size, and metainfo pointing at the entry.
+# that starts it, its icon at every size, and metainfo pointing at the entry;
+# and that a Debian system finds its documents: the manual pages in English
+# and Russian, the licence in Debian's format and the changelog.
 #   check-install.sh <build dir> <scratch root>
 set -euo pipefail
 build=$1
 root=$2
+source=$(cd "$(dirname "$0")/../.." && pwd)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 rm -rf "$root"
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 
@@ -44,6 +48,49 @@ if [ -n "$metainfo" ]; then
   [ -f "$usr/share/applications/$launchable" ] || fail "metainfo launches $launchable, which is not installed"
 else
   fail "no metainfo under usr/share/metainfo"
+fi
+
+# The manual pages: compressed without a name or time stamp (gzip -n), they
+# format without a warning from groff, their NAME line is what apropos and
+# whatis list, and they document the command-line options.
+for page in share/man/man1/vantrel.1.gz share/man/ru/man1/vantrel.1.gz; do
+  gz=$usr/$page
+  if [ ! -f "$gz" ]; then fail "no manual page usr/$page"; continue; fi
+  gzip -t "$gz" || { fail "usr/$page is not gzip data"; continue; }
+  file -b "$gz" | grep -q -e 'was "' -e 'last modified: [A-Z]' && fail "usr/$page keeps a file name or time stamp: $(file -b "$gz")"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "usr/$page formats with warnings: $warnings"
+  whatis=$(lexgrog "$gz" | sed -n 's/^[^:]*: "\(.*\)"$/\1/p')
+  [[ "$whatis" == "vantrel - "?* ]] || fail "usr/$page has no NAME line for whatis: $(lexgrog "$gz")"
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$gz" 2>/dev/null)
+  for option in -h --help -v --version "Vantrel $version"; do
+    grep -q -e "$option" <<<"$text" || fail "usr/$page does not mention $option"
+  done
+done
+
+# The licence: a machine-readable Debian copyright file whose MIT text is
+# the one in LICENSE, word for word.
+copyright=$usr/share/doc/vantrel/copyright
+if [ -f "$copyright" ]; then
+  head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+    fail "the copyright file is not in the machine-readable format"
+  grep -q '^License: MIT$' "$copyright" || fail "the copyright file names no MIT licence"
+  licence=$(sed -e 's/^ //' -e 's/^\.$//' "$copyright" | sed -n '/^Permission/,$p' | tr -s ' \n' ' ')
+  original=$(sed -n '/^Permission/,$p' "$source/LICENSE" | tr -s ' \n' ' ')
+  [ "$licence" = "$original" ] || fail "the licence text of the copyright file differs from LICENSE"
+  grep -q "^Copyright: 2026 The Vantrel developers$" "$copyright" || fail "the copyright file names another holder"
+else
+  fail "no usr/share/doc/vantrel/copyright"
+fi
+
+# The changelog of a native package, whose latest entry is this version.
+changelog=$usr/share/doc/vantrel/changelog.gz
+if [ -f "$changelog" ]; then
+  latest=$(gzip -dc "$changelog" | dpkg-parsechangelog -l- -S Version 2>&1) ||
+    fail "usr/share/doc/vantrel/changelog.gz does not parse: $latest"
+  [ "$latest" = "$version" ] || fail "the changelog's latest version is $latest, the build's $version"
+else
+  fail "no usr/share/doc/vantrel/changelog.gz"
 fi
 
 if [ "$failures" -ne 0 ]; then

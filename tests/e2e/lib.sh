@@ -174,3 +174,44 @@ e2e_click() {
     || e2e_fail "${E2E_STEP:-click}: nothing named $1 to click"
   xdotool mousemove $at click 1
 }
+
+# e2e_start_wayland [WIDTH HEIGHT]: a private headless Wayland compositor
+# (weston) on its own socket in a private XDG_RUNTIME_DIR; exports
+# WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland, and unsets DISPLAY so that
+# nothing falls back to X11. Skips where weston or Qt's Wayland plug-in is
+# missing.
+e2e_start_wayland() {
+  e2e_require weston
+  local plugins i
+  plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+  ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 || e2e_skip "Qt's Wayland platform plug-in is not installed"
+  export XDG_RUNTIME_DIR="$E2E_TMP/run"
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  unset DISPLAY
+  export WAYLAND_DISPLAY=vantrel-e2e
+  weston --no-config --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+    --width="${1:-1280}" --height="${2:-1024}" >"$E2E_TMP/weston.log" 2>&1 &
+  E2E_PIDS+=($!)
+  for i in $(seq 1 100); do
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
+    kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || { cat "$E2E_TMP/weston.log" >&2; e2e_fail "weston did not start"; }
+    sleep 0.05
+  done
+  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { cat "$E2E_TMP/weston.log" >&2; e2e_fail "weston made no socket"; }
+  export QT_QPA_PLATFORM=wayland
+  e2e_log "Wayland compositor on $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+}
+
+# e2e_set FIELD=TEXT...: puts texts into fields of the main window (Edit1...)
+# through AT-SPI, as a screen reader's user can; no key is sent.
+e2e_set() {
+  "$E2E_PY" "$(dirname "${BASH_SOURCE[0]}")/main_window.py" --set 10 "$@" \
+    || e2e_fail "${E2E_STEP:-set}: cannot set $*"
+}
+
+# e2e_press BUTTON: the Press action of a main window's button (BitBtn1...),
+# or of the open message box's one button ("box"), through AT-SPI.
+e2e_press() {
+  "$E2E_PY" "$(dirname "${BASH_SOURCE[0]}")/main_window.py" --press 10 "$1" \
+    || e2e_fail "${E2E_STEP:-press}: cannot press $1"
+}

@@ -9,7 +9,8 @@ named as in the window's source: Label1, Edit15, BitBtn2...  Conditions:
 
     Label9=TEXT     the label shows TEXT (its accessible name)
     Edit1=TEXT      the field holds TEXT
-    BitBtn5=TEXT    the button's caption
+    BitBtn5=TEXT    what a reader hears of the button (its caption, or the
+                    name that tells it from another with the same caption)
     focus=Edit15    that control has the keyboard focus
     caption=TEXT    the main window's title
     box=TEXT        an open dialog of the program (a message box, also the
@@ -26,7 +27,16 @@ exits 1.
 
 prints the screen position "X Y" of the centre of a control (Label1...) or
 of a showing menu item named NAME, or MENU>NAME for an item of a drop-down
-menu, for a mouse click."""
+menu, for a mouse click.
+
+    main_window.py --set SECONDS FIELD=TEXT...
+    main_window.py --press SECONDS BUTTON
+
+drive the window through AT-SPI alone, where no keys or clicks can be sent
+(Wayland): --set puts each text into its field (Edit1...) through the
+field's EditableText, --press runs the Press action of a button (BitBtn1...,
+or "box" for the one button of the open message box). Each waits up to
+SECONDS for its controls to show."""
 import sys
 import time
 
@@ -117,10 +127,12 @@ def snapshot():
         x, y = corner(n)
         by_place[(role, x - ox, y - oy)] = n
     controls = {}
+    found = {}
     for name, key in LAYOUT.items():
         n = by_place.get(key)
         if n is None:
             continue
+        found[name] = n
         controls[name] = text_of(n) if key[0] == 'text' else (n.name or '')
         e = n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         centres[name] = (e.x + e.width // 2, e.y + e.height // 2)
@@ -133,9 +145,13 @@ def snapshot():
             continue
         windows += 1
         if top.getRoleName() in BOX_ROLES:
-            boxes.append([n.name or '' for n in walk(top) if n.getRoleName() == 'label'])
+            inside = list(walk(top))
+            boxes.append([n.name or '' for n in inside if n.getRoleName() == 'label'])
+            buttons = [n for n in inside if n.getRoleName() == 'push button']
+            if len(buttons) == 1:
+                found['box'] = buttons[0]
     return {'caption': frame.name or '', 'controls': controls, 'focus': focus, 'boxes': boxes,
-            'menu': menu, 'windows': windows, 'centres': centres}
+            'menu': menu, 'windows': windows, 'centres': centres, 'nodes': found}
 
 
 def check(cond, s):
@@ -179,9 +195,47 @@ def centre(seconds, name):
         time.sleep(0.2)
 
 
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == 'Press':
+            return action.doAction(i)
+    raise LookupError('%r has no Press action' % node.name)
+
+
+def drive(seconds, verb, args):
+    """Sets fields or presses a button once every control named is shown."""
+    wanted = [a.partition('=')[0] for a in args]
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            s = snapshot()
+        except Exception:
+            s = None
+        nodes = s['nodes'] if s is not None else {}
+        missing = [name for name in wanted if name not in nodes]
+        if not missing:
+            break
+        if time.monotonic() > deadline:
+            print('not shown: %s' % ' '.join(missing), file=sys.stderr)
+            return 1
+        time.sleep(0.2)
+    if verb == '--press':
+        press(nodes[wanted[0]])
+        return 0
+    for arg in args:
+        name, _, text = arg.partition('=')
+        if not nodes[name].queryEditableText().setTextContents(text):
+            print('%s refused the text %r' % (name, text), file=sys.stderr)
+            return 1
+    return 0
+
+
 def main():
     if sys.argv[1] == '--centre':
         return centre(float(sys.argv[2]), sys.argv[3])
+    if sys.argv[1] in ('--set', '--press'):
+        return drive(float(sys.argv[2]), sys.argv[1], sys.argv[3:])
     deadline = time.monotonic() + float(sys.argv[1])
     conditions = sys.argv[2:]
     while True:

@@ -47,7 +47,7 @@ step "Tab from the last name field: the copy button, the name's OK, then the nam
 keys Tab
 e2e_expect 10 focus=BitBtn1
 keys Tab
-e2e_expect 10 focus=BitBtn5 BitBtn5=OK
+e2e_expect 10 focus=BitBtn5 "BitBtn5=OK: применить название турнира"
 keys Tab
 e2e_expect 10 focus=Edit23
 

@@ -54,6 +54,8 @@ private slots:
     void bitBtnCaptionAndKinds();
     void bitBtnCentresPictureAndCaption();
     void bitBtnDrawsActiveFrameFocusRectAndPressedLook();
+    void bitBtnFocusRectangleIsFourPixelsIn_data();
+    void bitBtnFocusRectangleIsFourPixelsIn();
     void bitBtnKeys();
 
     void bkOkIsTheDialogsDefault();
@@ -346,6 +348,61 @@ void TestControls::bitBtnDrawsActiveFrameFocusRectAndPressedLook()
     QCOMPARE(rgbAt(img, 6, 4), QColor(text).rgb());
     QCOMPARE(rgbAt(img, 4, 6), QColor(text).rgb());
     QCOMPARE(rgbAt(img, 3, 4), QColor(face).rgb());
+    w->hide();
+}
+
+void TestControls::bitBtnFocusRectangleIsFourPixelsIn_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    // The main window's buttons, odd and even sizes among them.
+    QTest::newRow("Итог Турнира") << QString("Итог Турнира") << QSize(217, 25);
+    QTest::newRow("Итоги 1 раунда") << QString("Итоги 1 раунда") << QSize(113, 25);
+    QTest::newRow("Итоги 2 раунда") << QString("Итоги 2 раунда") << QSize(105, 25);
+    QTest::newRow("OK") << QString() << QSize(75, 25);
+    QTest::newRow("Выход") << QString("Выход") << QSize(145, 25);
+    QTest::newRow("even height") << QString("OK") << QSize(80, 30);
+}
+
+void TestControls::bitBtnFocusRectangleIsFourPixelsIn()
+{
+    // What focus adds to the picture is the dotted rectangle alone: its
+    // outermost dots leave 4 pixels to the edge on every side.
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    auto w = fixture();
+    auto *b = new TBitBtn(bkAll, w.get());
+    auto *other = new TBitBtn(bkAll, w.get());
+    other->move(0, size.height() + 10);
+    b->setCaption(caption);
+    b->setGeometry(QRect(QPoint(0, 0), size));
+    QVERIFY(showActive(w.get()));
+    other->setFocus(Qt::TabFocusReason);
+    const QImage plain = b->grab().toImage();
+    b->setFocus(Qt::TabFocusReason);
+    QVERIFY(b->hasFocus());
+    const QImage focused = b->grab().toImage();
+    QCOMPARE(focused.size(), size);
+
+    const QRgb text = b->palette().color(QPalette::ButtonText).rgb();
+    QRect dots;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (rgbAt(focused, x, y) != rgbAt(plain, x, y)) {
+                QCOMPARE(rgbAt(focused, x, y), text);
+                dots |= QRect(x, y, 1, 1);
+            }
+    QVERIFY(!dots.isEmpty());
+    QCOMPARE(dots.left(), 4);
+    QCOMPARE(dots.top(), 4);
+    QCOMPARE(size.width() - 1 - dots.right(), 4);
+    QCOMPARE(size.height() - 1 - dots.bottom(), 4);
+    // Dotted: every other pixel along the top and the left side, from the
+    // corner (the far corners belong to the other two sides).
+    for (int x = dots.left(); x < dots.right(); ++x)
+        QCOMPARE(rgbAt(focused, x, dots.top()) == text, (x - dots.left()) % 2 == 0);
+    for (int y = dots.top(); y < dots.bottom(); ++y)
+        QCOMPARE(rgbAt(focused, dots.left(), y) == text, (y - dots.top()) % 2 == 0);
     w->hide();
 }
 

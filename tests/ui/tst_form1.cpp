@@ -209,8 +209,11 @@ void TestForm1::controls()
     } else {
         auto *b = static_cast<TBitBtn *>(w);
         QCOMPARE(b->text(), text);
+        // A reader hears the caption, except where two captions are the same.
+        const QMap<QString, QString> spoken = {{"BitBtn5", "OK: применить название турнира"},
+                                               {"BitBtn6", "OK: применить взнос"}};
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
-        QCOMPARE(iface->text(QAccessible::Name), text);
+        QCOMPARE(iface->text(QAccessible::Name), spoken.value(name, text));
         const TBitBtnKind expected = name == "BitBtn7" ? bkClose
             : name == "BitBtn4"                        ? bkIgnore
             : (name == "BitBtn2" || name == "BitBtn3") ? bkAll
