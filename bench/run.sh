@@ -15,5 +15,10 @@ commands="$build/bench/command_bench"
 [ -x "$commands" ] || { echo "bench: $commands is not built (Google Benchmark missing?)" >&2; exit 1; }
 XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}" QT_QPA_PLATFORM=offscreen "$commands"
 
+# From a command to its box on the screen, for long texts, offscreen.
+boxes="$build/bench/box_bench"
+[ -x "$boxes" ] || { echo "bench: $boxes is not built (Google Benchmark missing?)" >&2; exit 1; }
+XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}" QT_QPA_PLATFORM=offscreen "$boxes"
+
 # Start-up time and peak RSS against an empty Qt window.
 bash "$here/startup.sh" "$build"
