@@ -19,6 +19,9 @@
 
 int main(int argc, char *argv[])
 {
+    // A SIGTERM or SIGHUP from here on ends the program with 0 as soon as
+    // the event loop runs, however early it comes.
+    installEndSignals();
     // --help, --version and a wrong option are answered on the terminal.
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (commandLine.exitCode)

@@ -15,6 +15,11 @@ commands="$build/bench/command_bench"
 [ -x "$commands" ] || { echo "bench: $commands is not built (Google Benchmark missing?)" >&2; exit 1; }
 XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}" QT_QPA_PLATFORM=offscreen "$commands"
 
+# From a command to its box on the screen, for long texts, offscreen.
+boxes="$build/bench/box_bench"
+[ -x "$boxes" ] || { echo "bench: $boxes is not built (Google Benchmark missing?)" >&2; exit 1; }
+XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}" QT_QPA_PLATFORM=offscreen "$boxes"
+
 # Start-up time, peak RSS and instructions against the fair floor and an
 # empty Qt window, bare and with the accessibility bus.
 bash "$here/startup.sh" "$build"

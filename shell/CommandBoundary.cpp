@@ -2,6 +2,7 @@
 // error box, so that no exception crosses a Qt frame.
 #include "shell/CommandBoundary.h"
 
+#include "core/Score.h"
 #include "shell/MessageBoxes.h"
 
 #include <QString>
@@ -23,6 +24,11 @@ QString describeFailure(std::exception_ptr failure, QString *kind)
     };
     try {
         std::rethrow_exception(failure);
+    } catch (const EConvertError &e) {
+        // The whole text: what() would end at a NUL byte of the score.
+        if (kind)
+            *kind = demangle(typeid(e).name());
+        return QString::fromStdString(e.message());
     } catch (const std::exception &e) {
         if (kind)
             *kind = demangle(typeid(e).name());

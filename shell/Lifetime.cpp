@@ -156,12 +156,22 @@ void installShellServices()
         qApp, &QGuiApplication::commitDataRequest, app, [](QSessionManager &) { ExitNow(); },
         Qt::DirectConnection);
 
-    // The same for SIGTERM and SIGHUP; the handler only writes a byte, the
-    // event loop does the rest.
-    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    // The same for SIGTERM and SIGHUP: the handler wrote a byte, perhaps
+    // before this notifier existed; the event loop reads it and ends.
+    installEndSignals();
+    if (g_signalPipe[0] < 0)
         return;
     auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, app);
     QObject::connect(notifier, &QSocketNotifier::activated, app, [] { ExitNow(); });
+}
+
+void installEndSignals()
+{
+    if (g_signalPipe[0] >= 0)
+        return;
+    // The handler only writes a byte; the pipe keeps it until it is read.
+    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
     struct sigaction action {};
     action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);

@@ -21,8 +21,15 @@ void CloseMainWindow();
 // The immediate exit, from inside a command: exit code 0.
 [[noreturn]] void ExitNow();
 
+// First thing in main, before QApplication exists: SIGTERM and SIGHUP are
+// caught from here on, and a request that arrives while the program starts
+// is kept until the event loop runs, which then ends the program at once
+// (exit code 0). Safe to call more than once.
+void installEndSignals();
+
 // Process-wide services, once a QApplication exists: the decimal separator
-// follows locale changes, and a session end or SIGTERM/SIGHUP exits at once.
+// follows locale changes, and a session end or SIGTERM/SIGHUP (installed
+// here too if installEndSignals was not called) exits at once.
 void installShellServices();
 
 // Shows the main window in the state the platform starts windows in, and

@@ -2,13 +2,17 @@
 // and the error box, the stock one with its stop icon.
 #include "shell/MessageBoxes.h"
 
+#include "shell/FieldText.h"
 #include "shell/Lifetime.h"
 #include "shell/Mnemonics.h"
 #include "shell/ScreenPlacement.h"
+#include "shell/ScrollingText.h"
+#include "shell/TextFit.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -31,14 +35,15 @@ int scaled(int n, int num, int den) { return (n * num * 2 + den) / (den * 2); }
 int drawnLineWidth(const QFontMetrics &fm, const QString &line) { return fm.size(textFlags, line).width(); }
 
 // Breaks at blanks only; a word wider than the limit keeps a line of its own.
-QStringList wrapAtBlanks(const QFontMetrics &fm, QString text, int maxWidth)
+// Stops once there are more than `maxLines` lines.
+QStringList wrapAtBlanks(const QFontMetrics &fm, QString text, int maxWidth, int maxLines)
 {
     text.remove(QLatin1Char('\r'));
     QStringList lines;
     for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
         const QStringList words = paragraph.split(QLatin1Char(' '));
         QString line = words.first();
-        for (qsizetype i = 1; i < words.size(); ++i) {
+        for (qsizetype i = 1; i < words.size() && lines.size() <= maxLines; ++i) {
             const QString candidate = line + QLatin1Char(' ') + words[i];
             if (drawnLineWidth(fm, candidate) <= maxWidth) {
                 line = candidate;
@@ -48,14 +53,34 @@ QStringList wrapAtBlanks(const QFontMetrics &fm, QString text, int maxWidth)
             }
         }
         lines << line;
+        if (lines.size() > maxLines)
+            break;
     }
     return lines;
 }
 
-// Places a shown window, frame included, in the middle of `screen`.
-void centreOn(QWidget *window, const QRect &screen)
+// Places a shown window, frame included, in the middle of `screen`, moved
+// no further than needed to keep it inside `available`.
+void centreOn(QWidget *window, const QRect &screen, const QRect &available)
 {
-    window->move(centredPlace(screen, window->frameGeometry().size()));
+    const QSize outer = window->frameGeometry().size();
+    window->move(keptInside(available, centredPlace(screen, outer), outer));
+}
+
+// Places the text area, the button (of the size g.button has) and the box
+// for a text area of `textWidth` by `textHeight` pixels.
+void placeAll(InfoBoxGeometry &g, int textWidth, int textHeight)
+{
+    const int buttonWidth = g.button.width();
+    const int buttonHeight = g.button.height();
+    const int gap = scaled(g.v, 5, 4);
+    const int clientWidth = std::max(textWidth, buttonWidth) + 4 * g.u;
+    const int clientHeight = textHeight + gap + buttonHeight + 2 * g.v;
+    g.text = QRect(2 * g.u, g.v, textWidth, textHeight);
+    g.button =
+        QRect(scaled(clientWidth - buttonWidth, 1, 2), g.v + textHeight + gap, buttonWidth, buttonHeight);
+    const QSize client(clientWidth, clientHeight);
+    g.box = QRect(keptInside(g.available, centredPlace(g.screen, client), client), client);
 }
 
 // The text of the information box: drawn line by line exactly as measured,
@@ -67,6 +92,8 @@ public:
         : QLabel(parent), m_lines(lines), m_lineHeight(lineHeight)
     {
         setObjectName("InfoText");
+        setTextFormat(Qt::PlainText);  // a name is never markup
+        setText(text);
         setAccessibleName(withoutMnemonics(text));
     }
 
@@ -87,7 +114,8 @@ private:
 
 class InfoBox : public QDialog {
 public:
-    InfoBox(QWidget *owner, const QFont &font, const QString &shown, const InfoBoxGeometry &g)
+    // `text` as given; `g` as infoBoxGeometry laid it out for it as drawn.
+    InfoBox(QWidget *owner, const QFont &font, const QString &text, InfoBoxGeometry g)
         : QDialog(owner,
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                       | Qt::MSWindowsFixedSizeDialogHint)
@@ -97,8 +125,16 @@ public:
         setWindowModality(Qt::ApplicationModal);
         setFont(font);
         setCursor(Qt::ArrowCursor);
-        auto *text = new InfoText(shown, g.lines, g.v, this);
-        text->setGeometry(g.text);
+        auto *label = new InfoText(drawnAsInAField(text), g.lines, g.v, this);
+        if (g.scrolls) {
+            // The label keeps the text for screen readers; the view shows it.
+            label->hide();
+            auto *view = new ScrollingText(withoutMnemonics(text), this);
+            view->setFont(font);
+            setScrollingHeight(g, view->heightFor(g.text.width(), g.text.height()));
+            view->setGeometry(g.text);
+        }
+        label->setGeometry(g.text);
         auto *ok = new QPushButton(QStringLiteral("OK"), this);
         ok->setObjectName("OK");
         ok->setGeometry(g.button);
@@ -106,10 +142,11 @@ public:
         ok->setAutoDefault(true);
         ok->setFocus();
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-        setAccessibleDescription(text->accessibleName());
+        setAccessibleDescription(label->accessibleName());
         setFixedSize(g.box.size());
         setGeometry(g.box);
         m_screen = g.screen;
+        m_available = g.available;
     }
 
 protected:
@@ -117,22 +154,39 @@ protected:
     void showEvent(QShowEvent *e) override
     {
         QDialog::showEvent(e);
-        centreOn(this, m_screen);
+        centreOn(this, m_screen, m_available);
     }
 
 private:
     QRect m_screen;
+    QRect m_available;
 };
 
 // The error box: the stock message box, centred on the screen rather than
-// over its owner.
+// over its owner. A message too large for the screen scrolls in place of the
+// stock label, which keeps the text; the icon and the OK button stay.
 class ErrorBox : public QMessageBox {
 public:
+    // `text` is plain text, drawn as a field draws it (see drawnAsInAField):
+    // a score such as "<img src=...>" is shown, never read as markup.
     ErrorBox(QWidget *owner, const QString &text)
-        : QMessageBox(QMessageBox::Critical, kTitle, text, QMessageBox::Ok, owner)
+        : QMessageBox(QMessageBox::Critical, kTitle, QString(), QMessageBox::Ok, owner), m_text(text)
     {
         setObjectName("ErrorBox");
         setWindowModality(Qt::ApplicationModal);
+        setTextFormat(Qt::PlainText);
+        const QString shown = drawnAsInAField(text);
+        setText(shown);
+        const QScreen *screen = screenOf(owner);
+        m_screen = screen->geometry();
+        m_available = screen->availableGeometry();
+        m_room = boxArea(m_available);
+        m_label = findChild<QLabel *>("qt_msgbox_label");
+        // Laying out a text that cannot fit would cost the more the longer
+        // it is, only to find out; such a text scrolls from the start.
+        const QFontMetrics fm(m_label ? m_label->font() : font());
+        if (m_label && surelyTooLarge(fm, shown, m_room.width(), m_room.height() / fm.height()))
+            scrollText();
     }
 
 protected:
@@ -140,13 +194,51 @@ protected:
     void showEvent(QShowEvent *e) override
     {
         QMessageBox::showEvent(e);
-        centreOn(this, screenOf(parentWidget())->geometry());
+        if (!m_view && m_label && (width() > m_room.width() || height() > m_room.height())) {
+            scrollText();
+            setText(text());  // sizes the box again, now around the view
+        }
+        centreOn(this, m_screen, m_available);
     }
     void resizeEvent(QResizeEvent *e) override
     {
         QMessageBox::resizeEvent(e);
-        centreOn(this, screenOf(parentWidget())->geometry());
+        centreOn(this, m_screen, m_available);
     }
+
+private:
+    // The view takes the label's place, as wide as about 80 letters and as
+    // tall as the text or the room allows.
+    void scrollText()
+    {
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        if (!grid)
+            return;
+        m_view = new ScrollingText(m_text, this);
+        m_view->setFont(m_label->font());
+        delete grid->replaceWidget(m_label, m_view);
+        m_label->hide();
+        // What the box needs around the view, from its layout.
+        constexpr int probe = 1000;
+        m_view->setFixedSize(probe, probe);
+        grid->activate();
+        const QSize around = grid->totalMinimumSize() - QSize(probe, probe);
+        // The stock box never grows wider than this (qmessagebox.cpp).
+        const int stockLimit =
+            m_available.width() <= 1024 ? m_available.width() : std::min(m_available.width() - 480, 1000);
+        const int width = std::max(1,
+                                   std::min({80 * QFontMetrics(m_view->font()).averageCharWidth(),
+                                             m_room.width() - around.width(), stockLimit - around.width()}));
+        const int limit = std::max(1, m_room.height() - around.height());
+        m_view->setFixedSize(width, m_view->heightFor(width, limit));
+    }
+
+    QString m_text;
+    QRect m_screen;
+    QRect m_available;
+    QRect m_room;
+    QLabel *m_label = nullptr;
+    ScrollingText *m_view = nullptr;
 };
 
 // A modal box shows the arrow whatever the program's pointer was.
@@ -179,27 +271,42 @@ QWidget *boxOwner()
 
 }  // namespace
 
-InfoBoxGeometry infoBoxGeometry(const QFontMetrics &fm, const QString &text, const QRect &screen)
+InfoBoxGeometry infoBoxGeometry(const QFontMetrics &fm, const QString &text, const QRect &screen,
+                                const QRect &available)
 {
     InfoBoxGeometry g;
     g.u = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
     g.v = fm.height();
-    g.lines = wrapAtBlanks(fm, text, screen.width() / 2);
-    int textWidth = 0;
-    for (const QString &line : g.lines)
-        textWidth = std::max(textWidth, drawnLineWidth(fm, line));
-    const int textHeight = int(g.lines.size()) * g.v;
-    const int buttonWidth = std::max(scaled(g.u, 25, 2), fm.horizontalAdvance(QStringLiteral("OK")) + 8);
-    const int buttonHeight = scaled(g.v, 7, 4);
-    const int gap = scaled(g.v, 5, 4);
-    const int clientWidth = std::max(textWidth, buttonWidth) + 4 * g.u;
-    const int clientHeight = textHeight + gap + buttonHeight + 2 * g.v;
-    g.text = QRect(2 * g.u, g.v, textWidth, textHeight);
-    g.button =
-        QRect(scaled(clientWidth - buttonWidth, 1, 2), g.v + textHeight + gap, buttonWidth, buttonHeight);
     g.screen = screen;
-    g.box = QRect(centredPlace(screen, QSize(clientWidth, clientHeight)), QSize(clientWidth, clientHeight));
+    g.available = available;
+    // The most the text may take: the room less the box's own measures.
+    const QRect room = boxArea(available);
+    g.button.setSize(QSize(std::max(scaled(g.u, 25, 2), fm.horizontalAdvance(QStringLiteral("OK")) + 8),
+                           scaled(g.v, 7, 4)));
+    placeAll(g, 0, 0);
+    g.maxText = QSize(std::max(1, room.width() - 4 * g.u), std::max(g.v, room.height() - g.box.height()));
+    const int maxLines = g.maxText.height() / g.v;
+    const int wrapWidth = screen.width() / 2;
+
+    if (!surelyTooLarge(fm, withoutMnemonics(text), g.maxText.width(), maxLines)) {
+        g.lines = wrapAtBlanks(fm, text, wrapWidth, maxLines);
+        int textWidth = 0;
+        for (const QString &line : g.lines)
+            textWidth = std::max(textWidth, drawnLineWidth(fm, line));
+        if (g.lines.size() <= maxLines && textWidth <= g.maxText.width()) {
+            placeAll(g, textWidth, int(g.lines.size()) * g.v);
+            return g;
+        }
+    }
+    g.scrolls = true;
+    g.lines.clear();
+    placeAll(g, std::min(wrapWidth, g.maxText.width()), g.maxText.height());
     return g;
+}
+
+void setScrollingHeight(InfoBoxGeometry &g, int height)
+{
+    placeAll(g, g.text.width(), std::clamp(height, g.v, g.maxText.height()));
 }
 
 void ShowInfoBox(const QString &text)
@@ -207,15 +314,18 @@ void ShowInfoBox(const QString &text)
     const QPointer<QWidget> previous = QApplication::activeWindow();
     QWidget *owner = boxOwner();
     const QFont font = QApplication::font("QMessageBox");
-    const InfoBoxGeometry g = infoBoxGeometry(QFontMetrics(font), text, screenOf(owner)->geometry());
+    const QScreen *screen = screenOf(owner);
+    const InfoBoxGeometry g = infoBoxGeometry(QFontMetrics(font), drawnAsInAField(text), screen->geometry(),
+                                              screen->availableGeometry());
     InfoBox box(owner, font, text, g);
     runModal(box, previous);
 }
 
 QString errorBoxText(const QString &message)
 {
-    const QByteArray bytes = message.toUtf8();
-    if (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) > '.')
+    // The last UTF-8 byte is above "." exactly when the last UTF-16 unit
+    // is: a character beyond ASCII ends in a byte of 0x80 or more.
+    if (!message.isEmpty() && message.back().unicode() > u'.')
         return message + QLatin1Char('.');
     return message;
 }

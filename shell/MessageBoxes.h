@@ -14,6 +14,10 @@ void ShowInfoBox(const QString &text);
 // The error box for a failed command: stop icon, one OK.
 void ShowError(const QString &message);
 
+// Both boxes are sized to their text while it fits in the room their screen
+// has for a box (boxArea); a text that does not fit scrolls inside a box
+// that does (ScrollingText), with the OK button where it always is.
+
 // The error box's text: one "." is appended when the last byte of the UTF-8
 // message is above "." (46), so letters, digits, ":" and "?" gain one.
 QString errorBoxText(const QString &message);
@@ -28,8 +32,18 @@ struct InfoBoxGeometry {
     QRect box;  // the client area, centred on the screen while
         // the frame is unknown
     QRect screen;
+    QRect available;  // the screen's available area
+    QSize maxText;  // the largest text area that keeps the box in its room
+    bool scrolls = false;  // the text does not fit: it scrolls in `text`
 };
 
-// Lays the information box out for `text` in the font of `metrics`, centred
-// on `screen` (a screen's geometry).
-InfoBoxGeometry infoBoxGeometry(const QFontMetrics &metrics, const QString &text, const QRect &screen);
+// Lays the information box out for `text`, as it is drawn (drawnAsInAField),
+// in the font of `metrics`, centred on `screen` (a screen's geometry) and
+// inside `available` (its available area). A text that does not fit gets a
+// scrolling text area as tall as the room allows, and no `lines`.
+InfoBoxGeometry infoBoxGeometry(const QFontMetrics &metrics, const QString &text, const QRect &screen,
+                                const QRect &available);
+
+// The scrolling text area made `height` pixels tall (within one line and
+// maxText), for a text that needs less than all of the room.
+void setScrollingHeight(InfoBoxGeometry &g, int height);

@@ -20,3 +20,15 @@ QScreen *screenOf(QWidget *window)
         return window->screen();
     return QGuiApplication::primaryScreen();
 }
+
+QRect boxArea(const QRect &available)
+{
+    return available.adjusted(kBoxMargin, kBoxMargin, -kBoxMargin, -kBoxMargin);
+}
+
+QPoint keptInside(const QRect &area, const QPoint &place, const QSize &outer)
+{
+    const int x = std::max(area.left(), std::min(place.x(), area.left() + area.width() - outer.width()));
+    const int y = std::max(area.top(), std::min(place.y(), area.top() + area.height() - outer.height()));
+    return {x, y};
+}

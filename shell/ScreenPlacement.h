@@ -16,3 +16,15 @@ QPoint centredPlace(const QRect &screen, const QSize &outer);
 
 // The screen a window is on, or the primary screen.
 QScreen *screenOf(QWidget *window);
+
+// Room left on every side of a box for the frame a window manager adds.
+constexpr int kBoxMargin = 32;
+
+// The most a box's client area may take of a screen whose available area
+// (the screen without the desktop's panels and docks) is `available`: that
+// area less kBoxMargin all round.
+QRect boxArea(const QRect &available);
+
+// `place` moved as little as it takes for a window of `outer` size to lie
+// inside `area`; one larger than the area keeps to its top-left corner.
+QPoint keptInside(const QRect &area, const QPoint &place, const QSize &outer);

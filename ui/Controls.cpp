@@ -28,12 +28,28 @@
 
 namespace {
 
+// No window is wider than X11's 32767 pixels, so a line never shows more
+// than the characters that reach that far. A pasted megabyte is measured
+// and drawn only that far: laying it all out took a tenth of a second at
+// every repaint.
+QString reachingPart(const QFontMetrics &fm, const QString &line)
+{
+    constexpr int kWidestWindow = 32767;
+    for (qsizetype n = 1024; n < line.size(); n *= 2) {
+        const qsizetype cut = line[n - 1].isHighSurrogate() ? n + 1 : n;
+        const QString part = line.left(cut);
+        if (fm.horizontalAdvance(part) >= kWidestWindow)
+            return part;
+    }
+    return line;
+}
+
 // The width of a text drawn on a single line, its mnemonic marks already
 // removed: line breaks count as blanks, as Qt::TextSingleLine draws them.
 int singleLineWidth(const QFontMetrics &fm, QString shown)
 {
     shown.replace(u'\n', u' ').replace(u'\r', u' ');
-    return fm.horizontalAdvance(shown);
+    return fm.horizontalAdvance(reachingPart(fm, shown));
 }
 
 // The room a static text keeps on each side of its text.
@@ -144,7 +160,8 @@ void TTextLine::paintEvent(QPaintEvent *)
     p.setPen(textColour());
     p.setFont(font());
     p.drawText(rect().marginsRemoved(QMargins(m_margin, m_margin, m_margin, m_margin)),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, m_text);
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
+               reachingPart(fontMetrics(), m_text));
 }
 
 // ---------------------------------------------------------------- TLabel

@@ -6,16 +6,21 @@
 #include "tests/support/WindowTest.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -115,6 +120,34 @@ QRect differenceFromPlain(const QImage &picture, const QString &plain, const QCo
     return diff;
 }
 
+// Long texts in the shapes that stress a box: one word with no blank, many
+// short words, many short lines. Numbered, so that a piece lost shows.
+enum TextShape { LongWord, ShortWords, ManyLines };
+
+QString longText(TextShape shape, qsizetype length)
+{
+    QString text;
+    text.reserve(length + 16);
+    for (int i = 0; text.size() < length; ++i) {
+        if (shape == LongWord)
+            text += QString::number(i % 10);
+        else if (shape == ShortWords)
+            text += QString("w%1 ").arg(i);
+        else
+            text += QString("line %1\n").arg(i);
+    }
+    text.truncate(length);
+    return text;
+}
+
+// The text a ScrollingText copies when everything is selected.
+QString copiedWhole(ScrollingText *view)
+{
+    view->selectAll();
+    view->copy();
+    return QApplication::clipboard()->text();
+}
+
 }  // namespace
 
 class ShellBoxes : public WindowTest {
@@ -134,6 +167,12 @@ private slots:
     void errorBox();
     void commandBoundary_data();
     void commandBoundary();
+    void boxesDrawTextAsAFieldDoes_data();
+    void boxesDrawTextAsAFieldDoes();
+    void longTextsFitTheScreen_data();
+    void longTextsFitTheScreen();
+    void scrollingTextCopiesTheTextAsGiven_data();
+    void scrollingTextCopiesTheTextAsGiven();
     void centredPlace_data();
     void centredPlace();
 };
@@ -391,16 +430,24 @@ void ShellBoxes::commandBoundary_data()
 {
     QTest::addColumn<int>(
         "failure");  // 0 none, 1 EConvertError after a partial write, 2 not a std::exception
+    QTest::addColumn<QByteArray>("message");  // of the EConvertError
     QTest::addColumn<QString>("boxText");
-    QTest::newRow("succeeds") << 0 << QString();
+    const QByteArray withNul("'5\0x' is not a valid floating point value", 41);
+    QTest::newRow("succeeds") << 0 << QByteArray() << QString();
     QTest::newRow("score that does not convert")
-        << 1 << QString("'abc' is not a valid floating point value.");
-    QTest::newRow("something that is no std::exception") << 2 << QString("Неизвестная ошибка.");
+        << 1 << QByteArray("'abc' is not a valid floating point value")
+        << QString("'abc' is not a valid floating point value.");
+    QTest::newRow("score with a NUL byte: the rest kept, the NUL drawn as a blank")
+        << 1 << withNul
+        << QString("'5") + QChar(QChar::Nbsp) + QString("x' is not a valid floating point value.");
+    QTest::newRow("something that is no std::exception")
+        << 2 << QByteArray() << QString("Неизвестная ошибка.");
 }
 
 void ShellBoxes::commandBoundary()
 {
     QFETCH(int, failure);
+    QFETCH(QByteArray, message);
     QFETCH(QString, boxText);
     QString written;
     QString shownOnScreen;
@@ -417,7 +464,7 @@ void ShellBoxes::commandBoundary()
         [&] {
             written = "first winner";
             if (failure == 1)
-                throw EConvertError("'abc' is not a valid floating point value");
+                throw EConvertError(message.toStdString());
             if (failure == 2)
                 throw 42;
         },
@@ -427,6 +474,227 @@ void ShellBoxes::commandBoundary()
     QCOMPARE(answer.answered(), !boxText.isEmpty());
     if (answer.answered())
         QVERIFY2(showRanBeforeBox, "the window should show the partial result under the box");
+}
+
+void ShellBoxes::boxesDrawTextAsAFieldDoes_data()
+{
+    QTest::addColumn<bool>("errorBox");
+    QTest::addColumn<QString>("text");
+    const QChar nul(0);
+    for (bool errorBox : {true, false}) {
+        const char *box = errorBox ? "error box: " : "information box: ";
+        QTest::newRow(qPrintable(box + QString("a NUL byte")))
+            << errorBox << QString("'5") + nul + QString("x' is not a valid floating point value");
+        QTest::newRow(qPrintable(box + QString("NUL bytes at both ends")))
+            << errorBox << nul + QString("x") + nul;
+        QTest::newRow(qPrintable(box + QString("other control characters"))) << errorBox
+                                                                             << QString("a\x01"
+                                                                                        "b\x1f"
+                                                                                        "\rc");
+        QTest::newRow(qPrintable(box + QString("line and paragraph separators")))
+            << errorBox
+            << QString("a") + QChar(QChar::LineSeparator) + "b" + QChar(QChar::ParagraphSeparator) + "c";
+    }
+}
+
+void ShellBoxes::boxesDrawTextAsAFieldDoes()
+{
+    QFETCH(bool, errorBox);
+    QFETCH(QString, text);
+    // The picture of the box's text, and the box's own text.
+    const auto show = [&](const QString &t, QString *kept) {
+        QImage picture;
+        ModalAnswer answer([&](QWidget *box) {
+            QLabel *label = box->findChild<QLabel *>(errorBox ? "qt_msgbox_label" : "InfoText");
+            QVERIFY(label);
+            picture = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (kept)
+                *kept = errorBox ? qobject_cast<QMessageBox *>(box)->text() : label->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        if (errorBox)
+            ShowError(t);
+        else
+            ShowInfoBox(t);
+        return picture;
+    };
+    // What the box is given: the error box adds its full stop first.
+    const QString given = errorBox ? errorBoxText(text) : text;
+    QLineEdit field;
+    field.setText(given);
+    QCOMPARE(field.text(), given);  // the field keeps every character
+    const QString fieldShows = field.displayText();
+    QVERIFY(fieldShows != given);
+
+    // Each character the field draws as a blank is a no-break space in the
+    // box: drawn the same, and no more a place to wrap than it was.
+    QString expectedText = given;
+    for (qsizetype i = 0; i < given.size(); ++i)
+        if (fieldShows[i] != given[i])
+            expectedText[i] = QChar(QChar::Nbsp);
+
+    QString kept;
+    const QImage drawn = show(text, &kept);
+    const QImage expected = show(fieldShows, nullptr);
+    QCOMPARE(kept, expectedText);
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(drawn.size(), expected.size());
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(
+                    QString("the box draws the text otherwise than the field at %1,%2").arg(x).arg(y)));
+}
+
+void ShellBoxes::longTextsFitTheScreen_data()
+{
+    QTest::addColumn<bool>("errorBox");
+    QTest::addColumn<QString>("text");
+    const struct {
+        TextShape shape;
+        const char *name;
+    } shapes[] = {{LongWord, "one long word"}, {ShortWords, "many short words"}, {ManyLines, "many lines"}};
+    for (bool errorBox : {true, false})
+        for (const auto &shape : shapes)
+            for (qsizetype length : {qsizetype(1) << 10, qsizetype(1) << 20})
+                QTest::newRow(qPrintable(QString("%1, %2, %3")
+                                             .arg(errorBox ? "error box" : "information box", shape.name,
+                                                  length < (1 << 20) ? "1 KB" : "1 MB")))
+                    << errorBox << longText(shape.shape, length);
+}
+
+void ShellBoxes::longTextsFitTheScreen()
+{
+    QFETCH(bool, errorBox);
+    QFETCH(QString, text);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString whole = errorBox ? errorBoxText(text) : text;
+
+    QRect frame, okPlace;
+    bool okShown = false, scrolls = false;
+    QString shownWhole, copied;
+    int laidOutBlocks = -1, visibleLines = 0;
+    ModalAnswer answer([&](QWidget *box) {
+        frame = box->frameGeometry();
+        auto *ok = errorBox ? qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)
+                            : box->findChild<QPushButton *>("OK");
+        QVERIFY(ok);
+        // The box takes the keyboard once it is activated, a moment after it opens.
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == ok, 5000);
+        okShown = ok->isVisible() && box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size()));
+        okPlace = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        if (auto *view = box->findChild<ScrollingText *>(); view && view->isVisible()) {
+            scrolls = true;
+            shownWhole = view->text();
+            laidOutBlocks = 0;
+            for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
+                laidOutBlocks += b.layout()->lineCount() > 0;
+            visibleLines = view->viewport()->height() / view->fontMetrics().height() + 1;
+            copied = copiedWhole(view);
+        } else {
+            auto *label = box->findChild<QLabel *>(errorBox ? "qt_msgbox_label" : "InfoText");
+            QVERIFY(label);
+            shownWhole = label->text();
+            copied = shownWhole;
+        }
+        QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+    });
+    if (errorBox)
+        ShowError(text);
+    else
+        ShowInfoBox(text);
+    QVERIFY(answer.answered());
+    QVERIFY2(!answer.forced(), "Enter did not close the box");
+
+    QVERIFY2(available.contains(frame),
+             qPrintable(QString("the box at %1,%2 %3x%4")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())));
+    QVERIFY2(okShown && available.contains(okPlace), "the OK button is not shown on the screen");
+    QCOMPARE(shownWhole.size(), whole.size());
+    QVERIFY(shownWhole == whole);
+    QVERIFY2(copied == whole, "copying the text gives something else");
+    if (text.size() >= (1 << 20)) {
+        QVERIFY2(scrolls, "a megabyte of text fits no screen");
+        // Laid out lazily: what was drawn, not the megabyte.
+        QVERIFY2(
+            laidOutBlocks <= visibleLines + 1,
+            qPrintable(
+                QString("%1 pieces laid out for %2 visible lines").arg(laidOutBlocks).arg(visibleLines)));
+    }
+}
+
+void ShellBoxes::scrollingTextCopiesTheTextAsGiven_data()
+{
+    QTest::addColumn<QString>("text");
+    const qsizetype piece = ScrollingText::kPieceLength;
+    QTest::newRow("one long word") << longText(LongWord, 5 * piece + 7);
+    QTest::newRow("many short words") << longText(ShortWords, 5 * piece + 7);
+    QTest::newRow("many short lines") << longText(ManyLines, 5 * piece + 7);
+    QTest::newRow("long and short lines")
+        << longText(LongWord, 3 * piece) + "\n\nab\n" + longText(ShortWords, 3 * piece);
+    QString pairs = longText(LongWord, piece - 1);
+    for (int i = 0; i < 3 * piece; ++i)
+        pairs += QString::fromUtf8("😀");  // a surrogate pair in UTF-16
+    QTest::newRow("surrogate pairs across the cuts") << pairs;
+    QTest::newRow("a NUL byte is copied as it is")
+        << longText(LongWord, piece) + QChar(0) + longText(ShortWords, piece);
+    QTest::newRow("short") << QString("ab");
+}
+
+void ShellBoxes::scrollingTextCopiesTheTextAsGiven()
+{
+    QFETCH(QString, text);
+    ScrollingText view(text);
+    view.resize(400, 300);
+    QCOMPARE(view.text(), text);
+
+    // Where each position of the view's document comes from in the text, by
+    // walking both: a block end that stands for no line feed is a cut.
+    const QString drawn = drawnAsInAField(text);
+    std::vector<qsizetype> from;  // document position -> index in the text
+    qsizetype i = 0;
+    int cuts = 0;
+    for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
+        const QString blockText = b.text();
+        QVERIFY2(blockText.size() <= ScrollingText::kPieceLength, "a piece longer than a piece");
+        QVERIFY2(blockText.isEmpty() || !blockText.back().isHighSurrogate(), "a surrogate pair cut in two");
+        for (QChar c : blockText) {
+            from.push_back(i);
+            QVERIFY(i < drawn.size());
+            QCOMPARE(c, drawn[i] == u'\n' ? QChar(QChar::LineSeparator) : drawn[i]);
+            ++i;
+        }
+        from.push_back(i);  // the block end
+        if (b.next().isValid()) {
+            if (i < drawn.size() && drawn[i] == u'\n')
+                ++i;
+            else
+                ++cuts;
+        }
+    }
+    QCOMPARE(i, text.size());
+    if (text.size() > 4 * ScrollingText::kPieceLength)
+        QVERIFY2(cuts > 0 || text.contains(u'\n'), "a long line should be cut into pieces");
+
+    QCOMPARE(copiedWhole(&view), text);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> position(0, int(from.size()) - 1);
+    for (int k = 0; k < 50; ++k) {
+        int a = position(random), b = position(random);
+        if (a == b)
+            continue;  // nothing selected: nothing is copied
+        if (a > b)
+            std::swap(a, b);
+        QTextCursor c(view.document());
+        c.setPosition(a);
+        c.setPosition(b, QTextCursor::KeepAnchor);
+        view.setTextCursor(c);
+        view.copy();
+        QCOMPARE(QApplication::clipboard()->text(), text.mid(from[a], from[b] - from[a]));
+    }
 }
 
 void ShellBoxes::centredPlace_data()

@@ -1,0 +1,43 @@
+#pragma once
+// The text of a box that does not fit on the screen: it scrolls inside the
+// box, read-only and selectable, and copying gives the text as it was given.
+//
+// The view lays out only what it shows, so that a megabyte of text opens as
+// fast as a line. Qt lays out a paragraph as a whole, which for one long
+// paragraph costs far more than its share (a megabyte without blanks took
+// half a minute), and every paragraph costs a block even when unseen. So the
+// text goes into the view in pieces of at most kPieceLength characters: line
+// breaks inside a piece stay line breaks within one block, and a line longer
+// than a piece is cut into pieces after a blank where there is one. Those
+// cuts show as line ends; copying removes them again.
+
+#include <QPlainTextEdit>
+#include <QString>
+
+#include <vector>
+
+class ScrollingText : public QPlainTextEdit {
+public:
+    // `text` is what the view shows and what copying gives; it is drawn as
+    // an input field draws it (see drawnAsInAField).
+    explicit ScrollingText(const QString &text, QWidget *parent = nullptr);
+
+    // The text as given.
+    QString text() const { return m_text; }
+
+    // The height the text needs at `width` pixels in the view's font, or
+    // `limit` when it needs more; measures no further than that.
+    int heightFor(int width, int limit) const;
+
+    static constexpr qsizetype kPieceLength = 4096;
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override;
+
+private:
+    // The index in the text of a position in the view's document.
+    qsizetype textIndex(int position) const;
+
+    QString m_text;
+    std::vector<int> m_cuts;  // document positions of the block ends added
+};

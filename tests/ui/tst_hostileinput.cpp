@@ -1,0 +1,196 @@
+// Texts a hostile user types, through the main window's real commands: a
+// score that the error box quotes, a name that the table and the
+// congratulation show, a tournament name that becomes the caption and the
+// title line, an entry fee. Each is shown character for character as plain
+// text, never read as markup, and nothing it names is opened.
+#include "shell/Shell.h"
+#include "tests/support/Form1Test.h"
+#include "tests/support/ModalAnswer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace {
+
+QString congratulation(const QString &champion)
+{
+    return QString::fromUtf8("Поздравляем!!! ") + champion + QString::fromUtf8(", Победитель Турнира!");
+}
+
+// Tells whether anything opened or read one file since it was set up.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString &path)
+    {
+        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd >= 0)
+            m_watch = inotify_add_watch(m_fd, path.toLocal8Bit().constData(), IN_OPEN | IN_ACCESS);
+    }
+    ~OpenWatch()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    OpenWatch(const OpenWatch &) = delete;
+    OpenWatch &operator=(const OpenWatch &) = delete;
+
+    bool ready() const { return m_fd >= 0 && m_watch >= 0; }
+    bool opened() const
+    {
+        alignas(inotify_event) char buffer[4096];
+        return read(m_fd, buffer, sizeof buffer) > 0;
+    }
+
+private:
+    int m_fd = -1;
+    int m_watch = -1;
+};
+
+// What one modal box showed, read before it is answered with Enter.
+struct BoxSeen {
+    QString kind;  // objectName: ErrorBox or InfoBox
+    QString text;  // QMessageBox::text() or the information box's label
+    Qt::TextFormat boxFormat = Qt::AutoText;  // the message box's own setting
+    Qt::TextFormat labelFormat = Qt::AutoText;  // the label that shows the text
+    QString labelText;
+};
+
+BoxSeen answerNextBox(const std::function<void()> &command)
+{
+    BoxSeen seen;
+    ModalAnswer answer([&](QWidget *box) {
+        seen.kind = box->objectName();
+        const char *label = box->objectName() == "ErrorBox" ? "qt_msgbox_label" : "InfoText";
+        if (auto *m = qobject_cast<QMessageBox *>(box)) {
+            seen.text = m->text();
+            seen.boxFormat = m->textFormat();
+        }
+        if (auto *l = box->findChild<QLabel *>(label)) {
+            seen.labelFormat = l->textFormat();
+            seen.labelText = l->text();
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    command();
+    if (!answer.answered())
+        seen.kind = "no box";
+    return seen;
+}
+
+}  // namespace
+
+class TestHostileInput : public Form1Test {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void typedTextIsShownAsText_data();
+    void typedTextIsShownAsText();
+
+private:
+    // Pastes `text` over whatever the field holds, as a user pastes it: a
+    // NUL byte cannot be typed, but a field takes it from the clipboard.
+    void paste(TEdit *field, const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), text);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_picture;
+};
+
+void TestHostileInput::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_picture = m_dir.filePath("probe.png");
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(m_picture, "PNG"));
+}
+
+void TestHostileInput::typedTextIsShownAsText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("bold tags") << QString("<b>x</b>");
+    QTest::newRow("heading") << QString("<h1>BIG</h1>");
+    QTest::newRow("picture from the disk") << QString("<img src=%1>").arg(m_picture);
+    QTest::newRow("huge picture") << QString("<img src=\"%1\" width=40000 height=40000>").arg(m_picture);
+    QTest::newRow("entity") << QString("a&lt;b");
+    QTest::newRow("coloured") << QString("<font color=red>r</font>");
+    QTest::newRow("ampersand entity") << QString("&amp;");
+    QTest::newRow("line break tag") << QString("<br>");
+    QTest::newRow("mnemonic marker") << QString("A&B");
+    QTest::newRow("NUL byte") << QString("5") + QChar(0) + QString("x");
+}
+
+void TestHostileInput::typedTextIsShownAsText()
+{
+    QFETCH(QString, typed);
+    OpenWatch watch(m_picture);
+    QVERIFY(watch.ready());
+
+    // The score: round one stops at it with the error box.
+    paste(form->Edit1, typed);
+    // As the field draws it: each character it shows as a blank is a
+    // no-break space in the box, which looks the same.
+    QString drawn = typed;
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        if (form->Edit1->displayText()[i] != typed[i])
+            drawn[i] = QChar(QChar::Nbsp);
+    const BoxSeen error = answerNextBox([&] { QTest::mouseClick(form->BitBtn2, Qt::LeftButton); });
+    QCOMPARE(error.kind, QString("ErrorBox"));
+    QCOMPARE(error.text, errorBoxText("'" + drawn + "' is not a valid floating point value"));
+    QCOMPARE(error.boxFormat, Qt::PlainText);
+    QCOMPARE(error.labelFormat, Qt::PlainText);
+    QCOMPARE(error.labelText, error.text);
+    QVERIFY(activate(form.get()));
+
+    // The same text as the first player's name, the tournament name and the
+    // fee; the first player wins every round.
+    paste(form->Edit15, typed);
+    const QList<TEdit *> otherNames = {form->Edit16, form->Edit17, form->Edit18, form->Edit19,
+                                       form->Edit20, form->Edit21, form->Edit22};
+    for (int k = 0; k < otherNames.size(); ++k)
+        otherNames[k]->setText(kNames[k + 1]);
+    paste(form->Edit23, typed);
+    paste(form->Edit24, typed);
+    for (TEdit *score : {form->Edit1, form->Edit9, form->Edit13})
+        score->setText("2");
+    for (TEdit *score : {form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6, form->Edit7,
+                         form->Edit8, form->Edit10, form->Edit11, form->Edit12, form->Edit14})
+        score->setText("1");
+    for (TBitBtn *button : {form->BitBtn1, form->BitBtn5, form->BitBtn6, form->BitBtn2, form->BitBtn3})
+        QTest::mouseClick(button, Qt::LeftButton);
+    const BoxSeen info = answerNextBox([&] { QTest::mouseClick(form->BitBtn4, Qt::LeftButton); });
+    QCOMPARE(info.kind, QString("InfoBox"));
+    QCOMPARE(info.labelText, congratulation(drawn));
+    QCOMPARE(info.labelFormat, Qt::PlainText);
+
+    for (TLabel *label : {form->Label1, form->Label9, form->Label13, form->Label15, form->Label28}) {
+        QCOMPARE(label->text(), typed);
+        // As wide as the text itself, not as markup would make it.
+        QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->shownText()));
+    }
+    QCOMPARE(form->Label30->text(),
+             QString::fromUtf8("Взнос за участие: ") + typed + QString::fromUtf8("с одного человека"));
+    QCOMPARE(form->windowTitle(), typed);
+
+    QVERIFY2(!watch.opened(), "the picture the text names was opened");
+}
+
+QTEST_MAIN(TestHostileInput)
+#include "tst_hostileinput.moc"
