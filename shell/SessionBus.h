@@ -6,6 +6,6 @@
 // accessibility event, while the main window is still being built, and its
 // main thread would wait there for the bus daemon to answer; connected
 // beforehand, the connection is ready when the bridge asks. Without a
-// session bus the attempt fails on the worker and nothing else happens.
+// session bus address it does nothing (no bus daemon is autolaunched).
 // Call it once a QApplication exists.
 void connectSessionBusInBackground();
