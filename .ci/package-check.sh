@@ -32,6 +32,7 @@ trap cleanup EXIT
 echo "lintian ${debs[0]}:"
 lintian --info --fail-on error,warning "${debs[0]}" || { echo "lintian found errors or warnings"; exit 1; }
 echo "lintian: no error, no warning"
+bash .ci/check-depends.sh "${debs[0]}"
 
 $sudo apt-get install -y -qq "./${debs[0]}"
 [ -x /usr/bin/vantrel ] || { echo "/usr/bin/vantrel is not installed"; exit 1; }

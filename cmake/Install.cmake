@@ -48,11 +48,12 @@ set(vantrel_docdir ${CMAKE_INSTALL_DATADIR}/doc/vantrel)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/copyright ${PROJECT_BINARY_DIR}/dist/changelog.gz
         DESTINATION ${vantrel_docdir})
 
-foreach(size 16 32 48 256)
-  install(FILES ${PROJECT_SOURCE_DIR}/app/icons/vantrel-${size}.png
+foreach(size IN LISTS VANTREL_ICON_SIZES)
+  install(FILES ${VANTREL_ICON_DIR}/vantrel-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME vantrel.png)
 endforeach()
+install(FILES ${VANTREL_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantrel)
@@ -74,13 +75,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
-# dpkg-shlibdeps finds the libraries the program links (Qt Core and Widgets,
-# libc, libstdc++). The rest has to be named: Qt Gui, the X11 platform plugin
-# loaded at run time, the fonts the windows draw with, libjpeg, which
-# decodes the about picture, and Qt's Russian catalogue (qtbase_ru).
+# dpkg-shlibdeps finds the libraries the program links (Qt Core, Gui and
+# Widgets, libjpeg, libc, libstdc++). What it cannot see is named: the X11
+# platform plug-in loaded at run time, the fonts the windows draw with and
+# Qt's Russian catalogue (qtbase_ru). dist/debian/control says the same.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6gui6, qt6-qpa-plugins, libjpeg62-turbo, fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
 # On a Wayland desktop Qt runs the program natively with its Wayland
 # plug-in, and through XWayland without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

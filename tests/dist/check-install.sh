@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root under /usr, as the Debian package
 # does, and checks that a desktop finds everything: the program, the entry
-# that starts it, its icon at every size, and metainfo pointing at the entry;
-# and that a Debian system finds its documents: the manual pages in English
+# that starts it, its icon at every size and as SVG, and metainfo pointing at
+# the entry; and that a Debian system finds its documents: the manual pages in English
 # and Russian, the licence in Debian's format and the changelog.
 #   check-install.sh <build dir> <scratch root>
 set -euo pipefail
@@ -26,7 +26,7 @@ if [ -f "$desktop" ]; then
   exec_name=$(key Exec "$desktop")
   [ -x "$usr/bin/${exec_name%% *}" ] || fail "Exec=$exec_name is not an installed program"
   icon=$(key Icon "$desktop")
-  for size in 16 32 48 256; do
+  for size in 16 32 48 64 128 256; do
     png=$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
     if [ -f "$png" ]; then
       file -b "$png" | grep -q "^PNG image data, $size x $size," ||
@@ -35,6 +35,12 @@ if [ -f "$desktop" ]; then
       fail "no icon $icon at ${size}x${size}"
     fi
   done
+  svg=$usr/share/icons/hicolor/scalable/apps/$icon.svg
+  if [ -f "$svg" ]; then
+    file -b "$svg" | grep -q "^SVG Scalable Vector Graphics image" || fail "$svg is not SVG: $(file -b "$svg")"
+  else
+    fail "no scalable icon $icon.svg"
+  fi
 else
   fail "no desktop entry usr/share/applications/vantrel.desktop"
 fi
