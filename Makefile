@@ -54,3 +54,8 @@ format-check:
 
 clean:
 	rm -rf build
+
+# The release tarball, build/vantrel-<version>.tar.xz, from git archive of HEAD.
+.PHONY: dist
+dist:
+	@bash tools/dist.sh

@@ -18,13 +18,13 @@ install(FILES ${PROJECT_SOURCE_DIR}/dist/vantrel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/test.vantrel.Vantrel.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# The manual pages, English and Russian, and the Debian changelog go in
-# compressed, as Debian policy has them: gzip -9 without a name or a time
-# stamp, so that two builds give the same bytes.
+# The manual pages, English and Russian, go in compressed, as Debian policy
+# has them: gzip -9 without a name or a time stamp, so that two builds give
+# the same bytes. So does the Debian changelog of the CPack package.
 find_program(GZIP gzip REQUIRED)
 set(vantrel_gzipped)
 foreach(pair "man/vantrel.1=man/vantrel.1.gz" "man/vantrel.ru.1=man/ru/vantrel.1.gz"
-             "changelog=changelog.gz")
+             "debian/changelog=debian/changelog.gz")
   string(REPLACE "=" ";" pair "${pair}")
   list(GET pair 0 from)
   list(GET pair 1 to)
@@ -43,10 +43,14 @@ install(FILES ${PROJECT_BINARY_DIR}/dist/man/vantrel.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_BINARY_DIR}/dist/man/ru/vantrel.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
-# Debian's place for the licence (DEP-5) and the changelog of a package.
-set(vantrel_docdir ${CMAKE_INSTALL_DATADIR}/doc/vantrel)
-install(FILES ${PROJECT_SOURCE_DIR}/dist/copyright ${PROJECT_BINARY_DIR}/dist/changelog.gz
-        DESTINATION ${vantrel_docdir})
+install(FILES ${PROJECT_SOURCE_DIR}/NEWS DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Debian's licence file (DEP-5) and changelog belong to a Debian package, not
+# to every installation: they are a component of their own that a plain
+# `cmake --install` leaves out and the CPack package adds (a debhelper build
+# takes them from debian/ instead).
+install(FILES ${PROJECT_SOURCE_DIR}/dist/debian/copyright ${PROJECT_BINARY_DIR}/dist/debian/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
 
 foreach(size IN LISTS VANTREL_ICON_SIZES)
   install(FILES ${VANTREL_ICON_DIR}/vantrel-${size}.png
@@ -75,6 +79,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
+# One package: the default installation, then Debian's own files.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};ALL;/" "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
 # dpkg-shlibdeps finds the libraries the program links (Qt Core, Gui and
 # Widgets, libjpeg, libc, libstdc++). What it cannot see is named: the X11
 # platform plug-in loaded at run time, the fonts the windows draw with and

@@ -2,8 +2,10 @@
 # Installs the build into a scratch root under /usr, as the Debian package
 # does, and checks that a desktop finds everything: the program, the entry
 # that starts it, its icon at every size and as SVG, and metainfo pointing at
-# the entry; and that a Debian system finds its documents: the manual pages in English
-# and Russian, the licence in Debian's format and the changelog.
+# the entry; and that a Debian system finds its documents: the manual pages in
+# English and Russian and NEWS. Debian's licence and changelog are not part of
+# a plain installation; the `debian` component, which the package adds, has
+# them.
 #   check-install.sh <build dir> <scratch root>
 set -euo pipefail
 build=$1
@@ -74,9 +76,16 @@ for page in share/man/man1/vantrel.1.gz share/man/ru/man1/vantrel.1.gz; do
   done
 done
 
+docdir=$usr/share/doc/vantrel
+[ -f "$docdir/NEWS" ] || fail "no usr/share/doc/vantrel/NEWS"
+for file in copyright changelog.gz; do
+  [ ! -e "$docdir/$file" ] || fail "a plain installation puts Debian's $file into usr/share/doc/vantrel"
+done
+DESTDIR=$root cmake --install "$build" --prefix /usr --component debian >/dev/null
+
 # The licence: a machine-readable Debian copyright file whose MIT text is
 # the one in LICENSE, word for word.
-copyright=$usr/share/doc/vantrel/copyright
+copyright=$docdir/copyright
 if [ -f "$copyright" ]; then
   head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
     fail "the copyright file is not in the machine-readable format"
@@ -90,7 +99,7 @@ else
 fi
 
 # The changelog of a native package, whose latest entry is this version.
-changelog=$usr/share/doc/vantrel/changelog.gz
+changelog=$docdir/changelog.gz
 if [ -f "$changelog" ]; then
   latest=$(gzip -dc "$changelog" | dpkg-parsechangelog -l- -S Version 2>&1) ||
     fail "usr/share/doc/vantrel/changelog.gz does not parse: $latest"
