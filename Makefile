@@ -40,10 +40,14 @@ bench: setup
 	cmake --build --preset default -j $(JOBS)
 	bash bench/run.sh build/default
 
+# The same commit gives the same .deb, byte for byte, in any folder at any
+# time: file times are the last commit's, and the package preset maps the
+# source folder out of the binary (.ci/package-check.sh checks it).
+package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct)
 package: setup
-	cmake --preset default
-	cmake --build --preset default -j $(JOBS)
-	cd build/default && cpack -G DEB
+	cmake --preset package
+	cmake --build --preset package -j $(JOBS)
+	cd build/package && cpack -G DEB
 
 # Rewrites the C++ files in the style of .clang-format; format-check only looks.
 format:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it with lintian (no error, no
-# warning), installs it with apt, checks the installed /usr/bin/vantrel with
+# Builds the Debian package (make package) twice from the last commit, in
+# two folders at two times, and expects the same bytes; checks it with
+# lintian (no error, no warning), installs it with apt, checks the installed /usr/bin/vantrel with
 # hardening-check, starts it on its own X server, closes its window the way a
 # close box does (WM_DELETE_WINDOW), expects exit code 0, and removes the
 # package again.
@@ -11,22 +12,46 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 
-make package
-debs=(build/default/vantrel_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one vantrel .deb, found: ${debs[*]}"; exit 1; }
-
 xvfb=""
 app=""
 scratch=$(mktemp -d)
+builds=$(mktemp -d)
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   if dpkg-query -W -f='${Status}' vantrel 2>/dev/null | grep -q 'install ok installed'; then
     $sudo apt-get remove -y -qq vantrel >/dev/null || true
   fi
-  rm -rf "$scratch"
+  rm -rf "$scratch" "$builds"
 }
 trap cleanup EXIT
+
+# Two clones of the commit, at paths of different lengths, built one after
+# the other: the folder and the time must leave no trace in the package.
+commit=$(git rev-parse HEAD)
+git diff --quiet HEAD || echo "note: uncommitted changes are not in these builds; they build $commit"
+first=$builds/a/vantrel
+second=$builds/another/folder/vantrel
+for tree in "$first" "$second"; do
+  git clone -q --no-local "$PWD" "$tree"
+  git -C "$tree" checkout -q --detach "$commit"
+  start=$(date +%s)
+  make -C "$tree" package JOBS="${JOBS:-$(nproc)}"
+  echo "built the package in $tree in $(($(date +%s) - start)) s"
+  sleep 1
+done
+debs=("$first"/build/package/vantrel_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one vantrel .deb, found: ${debs[*]}"; exit 1; }
+again=("$second"/build/package/vantrel_*.deb)
+if cmp "${debs[0]}" "${again[0]}"; then
+  echo "reproducible: both builds give $(sha256sum <"${debs[0]}" | cut -c1-64)"
+else
+  echo "the two builds differ; diffoscope's first differences:"
+  diffoscope --text - "${debs[0]}" "${again[0]}" | head -n 60 || true
+  exit 1
+fi
+mkdir -p build/package
+cp "${debs[0]}" build/package/
 
 # Lintian's informational tags are shown too; errors and warnings fail.
 echo "lintian ${debs[0]}:"
@@ -34,7 +59,7 @@ lintian --info --fail-on error,warning "${debs[0]}" || { echo "lintian found err
 echo "lintian: no error, no warning"
 bash .ci/check-depends.sh "${debs[0]}"
 
-$sudo apt-get install -y -qq "./${debs[0]}"
+$sudo apt-get install -y -qq "${debs[0]}"
 [ -x /usr/bin/vantrel ] || { echo "/usr/bin/vantrel is not installed"; exit 1; }
 
 # Debian's hardening, on the binary as packaged. Two of its lines cannot say
@@ -49,10 +74,10 @@ for feature in "Position Independent Executable" "Stack protected" "Fortify Sour
                "Read-only relocations" "Immediate binding"; do
   grep -q "^ $feature: yes" "$scratch/hardening" || { echo "hardening-check: no $feature"; exit 1; }
 done
-readelf --debug-dump=info build/default/app/vantrel 2>/dev/null | sed -n 's/.*DW_AT_producer.*: \(GNU .*\)/\1/p' \
+readelf --debug-dump=info "$first/build/package/app/vantrel" 2>/dev/null | sed -n 's/.*DW_AT_producer.*: \(GNU .*\)/\1/p' \
   >"$scratch/producers"
 units=$(grep -c '^GNU C' "$scratch/producers" || true)
-[ "$units" -gt 0 ] || { echo "no compile unit found in build/default/app/vantrel"; exit 1; }
+[ "$units" -gt 0 ] || { echo "no compile unit found in the build's app/vantrel"; exit 1; }
 for flag in -fstack-clash-protection -fcf-protection; do
   missing=$(grep '^GNU C' "$scratch/producers" | grep -c -v -e "$flag" || true)
   [ "$missing" -eq 0 ] || { echo "$missing of $units compile units built without $flag"; exit 1; }
