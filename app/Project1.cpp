@@ -2,10 +2,12 @@
 // ordinary end. Commands end the program through the shell (shell/Lifetime.h).
 #include "app/CommandLine.h"
 #include "shell/DecimalSeparator.h"
+#include "shell/EndRequests.h"
 #include "shell/FontConfiguration.h"
 #include "shell/Lifetime.h"
 #include "shell/QtTranslation.h"
 #include "shell/SessionBus.h"
+#include "shell/StartupChecks.h"
 #include "ui/ProgramStyle.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"

@@ -6,6 +6,7 @@
 #include "shell/CommandBoundary.h"
 #include "shell/DecimalSeparator.h"
 #include "shell/EmptyTitle.h"
+#include "shell/EndRequests.h"
 #include "shell/FieldText.h"
 #include "shell/FontConfiguration.h"
 #include "shell/Lifetime.h"
@@ -15,4 +16,5 @@
 #include "shell/ScreenPlacement.h"
 #include "shell/ScrollingText.h"
 #include "shell/SessionBus.h"
+#include "shell/StartupChecks.h"
 #include "shell/TextFit.h"
