@@ -2,12 +2,11 @@
 // The widget kinds the windows are built from. Each paints itself, so that
 // its size and look follow from its own rules and not from the Qt style:
 // labels that size themselves to their text, fields that select their text
-// when tabbed into, picture buttons with an active frame, raised panels.
+// when tabbed into, raised panels. The picture buttons are in ui/BitBtn.h.
 
 #include <QColor>
 #include <QImage>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -69,21 +68,6 @@ private:
     QColor m_color = Qt::black;
 };
 
-// While it lives, the application's default font is `font`, and after it
-// the one before. A QLineEdit lays its empty text out in the default font
-// before its own font reaches it: fields created in this scope with the
-// window's font load no face that is never drawn.
-class DefaultFontScope {
-public:
-    explicit DefaultFontScope(const QFont &font);
-    ~DefaultFontScope();
-    DefaultFontScope(const DefaultFontScope &) = delete;
-    DefaultFontScope &operator=(const DefaultFontScope &) = delete;
-
-private:
-    QFont m_saved;
-};
-
 // A single-line input field, 21 pixels high, in a sunken edge. Focus from the
 // keyboard selects the whole text so that typing replaces it; a click puts
 // the caret there.
@@ -98,41 +82,6 @@ protected:
 
 private:
     bool m_focusedBefore = false;
-};
-
-enum TBitBtnKind { bkOK, bkAll, bkIgnore, bkClose };
-
-// A push button with a small picture left of its caption. Its kind gives the
-// picture, whether it is a default button (bkOK) and what a press does
-// (bkClose closes the button's window). The window decides which buttons
-// are active; an active one carries an extra frame.
-class TBitBtn : public QPushButton {
-    Q_OBJECT
-public:
-    explicit TBitBtn(TBitBtnKind kind, QWidget *parent = nullptr);
-
-    TBitBtnKind kind() const { return m_kind; }
-    bool isDefaultKind() const { return m_kind == bkOK; }
-
-    // The caption as the form gives it; bkOK shows "OK" for an empty one.
-    void setCaption(const QString &caption);
-
-    bool isActive() const { return m_active; }
-    void setActive(bool active);
-
-    QSize sizeHint() const override;
-
-    // The picture of a kind at the given device pixel ratio (1 or 2), its
-    // transparent colour already cleared.
-    static QImage glyph(TBitBtnKind kind, int scale);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    TBitBtnKind m_kind;
-    bool m_active = false;
 };
 
 // A rectangle in its own colour with a one-pixel raised edge. Its colour is

@@ -15,6 +15,7 @@
 // size follows its direct children (FitToChildren).
 
 #include "core/Bracket.h"
+#include "ui/BitBtn.h"
 #include "ui/Controls.h"
 
 #include <QMainWindow>

@@ -5,6 +5,7 @@
 // CloseAboutWindow hides it again. It is never destroyed before the program
 // ends and changes nothing of the tournament.
 
+#include "ui/BitBtn.h"
 #include "ui/Controls.h"
 
 #include <QByteArray>

@@ -1,7 +1,9 @@
 // The widget kinds on their own, each in a small fixture window.
 #include "tests/support/FindPicture.h"
 #include "tests/support/WindowTest.h"
+#include "ui/BitBtn.h"
 #include "ui/Controls.h"
+#include "ui/Faces.h"
 #include "ui/Faces.h"
 
 #include <QAccessible>
