@@ -68,7 +68,6 @@ int main(int argc, char *argv[])
     // The about window is made at its first showing (ShowAboutWindow).
     try {
         Form1 = new TForm1;
-        setMainWindow(Form1);
     } catch (...) {
         return reportStartupFailure(std::current_exception(), QStringLiteral("creating the main window"));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the main window's tests: a fresh TForm1, shown and active,
-// for every test function; gone again before cleanup() looks.
+// for every test function, and the program's main window (Form1) while it
+// lives; gone again before cleanup() looks.
 
 #include "tests/support/WindowTest.h"
 #include "ui/Unit1.h"

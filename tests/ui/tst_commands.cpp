@@ -104,8 +104,6 @@ protected:
     void closeWindows() override;
 
 private slots:
-    void init() override;
-
     void menuStructure();
     void menuByMouseAndKeyboard();
     void wholeTournamentThroughTheControls();
@@ -142,18 +140,10 @@ private:
     void fillEverything();
 };
 
-// The window is the program's main window here: closing it ends the program.
-void TestCommands::init()
-{
-    Form1Test::init();
-    setMainWindow(form.get());
-}
-
 void TestCommands::closeWindows()
 {
     delete AboutBox;
     AboutBox = nullptr;
-    setMainWindow(nullptr);
     Form1Test::closeWindows();
 }
 
