@@ -73,7 +73,7 @@ QByteArray builtInPicture()
 
 }  // namespace
 
-class TestAboutBox : public WindowTest {
+class tst_About : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -98,7 +98,7 @@ private slots:
     void goesAndComesBackWithMinimisedMainWindow();
 };
 
-void TestAboutBox::initTestCase()
+void tst_About::initTestCase()
 {
     // Both screens of the test platform (see main) and their window frames.
     const QList<QScreen *> screens = QGuiApplication::screens();
@@ -109,7 +109,7 @@ void TestAboutBox::initTestCase()
 
 // ---------------------------------------------------------------- controls
 
-void TestAboutBox::controls_data()
+void tst_About::controls_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("parent");
@@ -143,7 +143,7 @@ void TestAboutBox::controls_data()
     row("StaticText11", "TStaticText", window, {328, 208}, {}, {});
 }
 
-void TestAboutBox::controls()
+void tst_About::controls()
 {
     QFETCH(QString, kind);
     QFETCH(QString, parent);
@@ -186,7 +186,7 @@ void TestAboutBox::controls()
     QCOMPARE(c->focusPolicy() != Qt::NoFocus, c == box.BitBtn1);
 }
 
-void TestAboutBox::ourOwnLinesFitTheWindow()
+void tst_About::ourOwnLinesFitTheWindow()
 {
     TAboutBox box;
     // The update line lies over the panel, and every control lies where the
@@ -207,7 +207,7 @@ void TestAboutBox::ourOwnLinesFitTheWindow()
     QVERIFY(box.StaticText7->text().endsWith(QString::fromLatin1(kProductWebAddress)));
 }
 
-void TestAboutBox::frameColourAndFont()
+void tst_About::frameColourAndFont()
 {
     Fixture f;
     TAboutBox &box = *f.box;
@@ -244,7 +244,7 @@ void TestAboutBox::frameColourAndFont()
 
 // ---------------------------------------------------------------- picture
 
-void TestAboutBox::pictureDecodedAtFirstShowingOnly()
+void tst_About::pictureDecodedAtFirstShowingOnly()
 {
     Fixture f;
     TAboutBox &box = *f.box;
@@ -272,7 +272,7 @@ void TestAboutBox::pictureDecodedAtFirstShowingOnly()
     box.CloseAboutWindow();
 }
 
-void TestAboutBox::corruptPictureLeavesBarePanel_data()
+void tst_About::corruptPictureLeavesBarePanel_data()
 {
     const QByteArray intact = builtInPicture();
     QVERIFY(intact.size() > 1000);
@@ -287,7 +287,7 @@ void TestAboutBox::corruptPictureLeavesBarePanel_data()
     QTest::newRow("nothing at all") << QByteArray();
 }
 
-void TestAboutBox::corruptPictureLeavesBarePanel()
+void tst_About::corruptPictureLeavesBarePanel()
 {
     QFETCH(QByteArray, data);
     Fixture f(QGuiApplication::primaryScreen(), data);
@@ -305,7 +305,7 @@ void TestAboutBox::corruptPictureLeavesBarePanel()
 
 // ---------------------------------------------------------------- place
 
-void TestAboutBox::firstShowingCentredOnActiveWindowsScreen_data()
+void tst_About::firstShowingCentredOnActiveWindowsScreen_data()
 {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QPoint>("place");  // of the frame's top-left corner
@@ -314,7 +314,7 @@ void TestAboutBox::firstShowingCentredOnActiveWindowsScreen_data()
     QTest::newRow("second, lower than the window") << 1 << QPoint(1025 + 22, 0);
 }
 
-void TestAboutBox::firstShowingCentredOnActiveWindowsScreen()
+void tst_About::firstShowingCentredOnActiveWindowsScreen()
 {
     QFETCH(int, screen);
     QFETCH(QPoint, place);
@@ -332,7 +332,7 @@ void TestAboutBox::firstShowingCentredOnActiveWindowsScreen()
     f.box->CloseAboutWindow();
 }
 
-void TestAboutBox::laterShowingsAtLastPlace()
+void tst_About::laterShowingsAtLastPlace()
 {
     Fixture f;
     TAboutBox &box = *f.box;
@@ -361,7 +361,7 @@ void TestAboutBox::laterShowingsAtLastPlace()
     box.CloseAboutWindow();
 }
 
-void TestAboutBox::secondShowMovesNothing()
+void tst_About::secondShowMovesNothing()
 {
     Fixture f;
     ShowAboutWindow();
@@ -387,7 +387,7 @@ void TestAboutBox::secondShowMovesNothing()
 enum class Act { Key, ClickOk, CloseBox };
 Q_DECLARE_METATYPE(Act)
 
-void TestAboutBox::closingAndKeys_data()
+void tst_About::closingAndKeys_data()
 {
     QTest::addColumn<Act>("act");
     QTest::addColumn<int>("key");
@@ -404,7 +404,7 @@ void TestAboutBox::closingAndKeys_data()
     QTest::newRow("Shift+Tab") << Act::Key << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << false;
 }
 
-void TestAboutBox::closingAndKeys()
+void tst_About::closingAndKeys()
 {
     QFETCH(Act, act);
     QFETCH(int, key);
@@ -448,7 +448,7 @@ void TestAboutBox::closingAndKeys()
     box->CloseAboutWindow();
 }
 
-void TestAboutBox::mainWindowStaysUsable()
+void tst_About::mainWindowStaysUsable()
 {
     Fixture f;
     QSignalSpy pressed(f.mainButton, &QAbstractButton::clicked);
@@ -466,7 +466,7 @@ void TestAboutBox::mainWindowStaysUsable()
     CloseAboutWindow();
 }
 
-void TestAboutBox::goesAndComesBackWithMinimisedMainWindow()
+void tst_About::goesAndComesBackWithMinimisedMainWindow()
 {
     Fixture f;
     setMainWindow(f.main.get());
@@ -507,7 +507,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
 
     QApplication app(argc, argv);
-    TestAboutBox test;
+    tst_About test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -34,7 +34,7 @@ const QStringList kTabSequence = {
 
 }  // namespace
 
-class TestForm1 : public Form1Test {
+class tst_Form1 : public Form1Test {
     Q_OBJECT
 private slots:
     void window();
@@ -76,13 +76,13 @@ private:
     }
 };
 
-void TestForm1::typeNames()
+void tst_Form1::typeNames()
 {
     for (int k = 0; k < 8; ++k)
         child<TEdit>(kNameFields[k])->setText(kNames[k]);
 }
 
-void TestForm1::window()
+void tst_Form1::window()
 {
     QCOMPARE(form->objectName(), QString("Form1"));
     QCOMPARE(form->windowTitle(), QString("Vantrel 1.0 beta"));
@@ -105,7 +105,7 @@ void TestForm1::window()
     QCOMPARE(rgbAt(shot, 700, 400), QColor(Qt::black).rgb());
 }
 
-void TestForm1::controls_data()
+void tst_Form1::controls_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("parent");
@@ -181,7 +181,7 @@ void TestForm1::controls_data()
     row("BitBtn4", "TBitBtn", "Panel2", QRect(384, 8, 217, 25), "Итог Турнира");
 }
 
-void TestForm1::controls()
+void tst_Form1::controls()
 {
     QFETCH(QString, kind);
     QFETCH(QString, parent);
@@ -230,7 +230,7 @@ void TestForm1::controls()
     }
 }
 
-void TestForm1::fieldsHaveDistinctRussianNames()
+void tst_Form1::fieldsHaveDistinctRussianNames()
 {
     QSet<QString> names;
     for (TEdit *e : form->findChildren<TEdit *>()) {
@@ -242,7 +242,7 @@ void TestForm1::fieldsHaveDistinctRussianNames()
     QCOMPARE(names.size(), 24);
 }
 
-void TestForm1::tabSequence()
+void tst_Form1::tabSequence()
 {
     QTRY_COMPARE(focused(), static_cast<QWidget *>(form->Edit15));
     // Forwards twice round, so the wrap from Edit14 to Edit15 is walked.
@@ -256,7 +256,7 @@ void TestForm1::tabSequence()
     }
 }
 
-void TestForm1::arrowsStayInTheirPanel_data()
+void tst_Form1::arrowsStayInTheirPanel_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("key");
@@ -277,7 +277,7 @@ void TestForm1::arrowsStayInTheirPanel_data()
     QTest::newRow("in a field the caret moves") << "Edit15" << int(Qt::Key_Down) << "Edit15";
 }
 
-void TestForm1::arrowsStayInTheirPanel()
+void tst_Form1::arrowsStayInTheirPanel()
 {
     QFETCH(QString, from);
     QFETCH(int, key);
@@ -289,7 +289,7 @@ void TestForm1::arrowsStayInTheirPanel()
     QCOMPARE(focused()->objectName(), to);
 }
 
-void TestForm1::enterInAnyFieldRunsBitBtn1_data()
+void tst_Form1::enterInAnyFieldRunsBitBtn1_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
@@ -305,7 +305,7 @@ void TestForm1::enterInAnyFieldRunsBitBtn1_data()
                                << "100";
 }
 
-void TestForm1::enterInAnyFieldRunsBitBtn1()
+void tst_Form1::enterInAnyFieldRunsBitBtn1()
 {
     QFETCH(QString, field);
     QFETCH(QString, typed);
@@ -336,7 +336,7 @@ void TestForm1::enterInAnyFieldRunsBitBtn1()
     QCOMPARE(form->Label1->text(), QString("Первая"));
 }
 
-void TestForm1::keysOnFocusedBitBtn5_data()
+void tst_Form1::keysOnFocusedBitBtn5_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("presses");
@@ -345,7 +345,7 @@ void TestForm1::keysOnFocusedBitBtn5_data()
     QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
 }
 
-void TestForm1::keysOnFocusedBitBtn5()
+void tst_Form1::keysOnFocusedBitBtn5()
 {
     QFETCH(int, key);
     QFETCH(bool, presses);
@@ -363,7 +363,7 @@ void TestForm1::keysOnFocusedBitBtn5()
     QCOMPARE(focused(), static_cast<QWidget *>(form->BitBtn5));
 }
 
-void TestForm1::activeButtonsFollowTheFocus()
+void tst_Form1::activeButtonsFollowTheFocus()
 {
     const QStringList defaults = {"BitBtn1", "BitBtn5", "BitBtn6"};
     QTRY_COMPARE(focused(), static_cast<QWidget *>(form->Edit15));
@@ -407,7 +407,7 @@ void TestForm1::activeButtonsFollowTheFocus()
     QCOMPARE(boxes.size(), 1);
 }
 
-void TestForm1::menuBarGivesTheFocusBackAsItWas_data()
+void tst_Form1::menuBarGivesTheFocusBackAsItWas_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("active");
@@ -417,7 +417,7 @@ void TestForm1::menuBarGivesTheFocusBackAsItWas_data()
     QTest::newRow("round button") << "BitBtn2" << QStringList{"BitBtn2"};
 }
 
-void TestForm1::menuBarGivesTheFocusBackAsItWas()
+void tst_Form1::menuBarGivesTheFocusBackAsItWas()
 {
     // Alt lends the keyboard to the menu bar and Esc gives it back: the
     // frames stay where they were, a field keeps its caret, and typing goes
@@ -447,7 +447,7 @@ void TestForm1::menuBarGivesTheFocusBackAsItWas()
     }
 }
 
-void TestForm1::captionShowsTheNameAsTyped_data()
+void tst_Form1::captionShowsTheNameAsTyped_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("plain") << "Кубок города";
@@ -458,7 +458,7 @@ void TestForm1::captionShowsTheNameAsTyped_data()
     QTest::newRow("marker inside brackets") << "[*[*]]";
 }
 
-void TestForm1::captionShowsTheNameAsTyped()
+void tst_Form1::captionShowsTheNameAsTyped()
 {
     // What the title bar shows is the platform window's title.
     QFETCH(QString, name);
@@ -469,7 +469,7 @@ void TestForm1::captionShowsTheNameAsTyped()
     QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name), name);
 }
 
-void TestForm1::windowFollowsTheChampion()
+void tst_Form1::windowFollowsTheChampion()
 {
     QWidget *client = form->centralWidget();
     const QSize start = form->size();
@@ -494,7 +494,7 @@ void TestForm1::windowFollowsTheChampion()
     QCOMPARE(client->width(), form->Label30->geometry().right() + 1);
 }
 
-void TestForm1::frameCannotResize()
+void tst_Form1::frameCannotResize()
 {
     const QSize before = form->size();
     form->resize(1200, 900);
@@ -504,7 +504,7 @@ void TestForm1::frameCannotResize()
     QCOMPARE(form->minimumSize(), form->maximumSize());
 }
 
-void TestForm1::millionCharacterNameIsCapped()
+void tst_Form1::millionCharacterNameIsCapped()
 {
     form->Edit15->setText(QString(1'000'000, QChar(u'Я')));
     QTest::keyClick(form->Edit15, Qt::Key_Return);
@@ -520,7 +520,7 @@ void TestForm1::millionCharacterNameIsCapped()
     QCOMPARE(form->centralWidget()->size(), QSize(793, 577));
 }
 
-void TestForm1::ampersandShownAsMnemonicKeptInSlot()
+void tst_Form1::ampersandShownAsMnemonicKeptInSlot()
 {
     form->Edit15->setText("A&B");
     QTest::keyClick(form->Edit15, Qt::Key_Return);
@@ -537,7 +537,7 @@ void TestForm1::ampersandShownAsMnemonicKeptInSlot()
     QCOMPARE(form->Label9->shownText(), QString("AB"));
 }
 
-void TestForm1::bitBtn7ClosesTheWindow()
+void tst_Form1::bitBtn7ClosesTheWindow()
 {
     typeNames();
     QTest::mouseClick(form->BitBtn7, Qt::LeftButton);
@@ -545,5 +545,5 @@ void TestForm1::bitBtn7ClosesTheWindow()
     QCOMPARE(form->Label1->text(), QString());  // closing ran no command
 }
 
-QTEST_MAIN(TestForm1)
+QTEST_MAIN(tst_Form1)
 #include "tst_form1.moc"
