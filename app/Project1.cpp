@@ -33,8 +33,8 @@ int main(int argc, char *argv[])
         return 1;
     // fontconfig's rules, the user's included, without its template files.
     loadFontConfiguration();
-    // The menu stays in the window (TForm1 says so too): set before any
-    // menu bar exists, Qt does not even ask the session bus for a global menu.
+    // Set before any menu bar exists, Qt does not even ask the session bus
+    // for a global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);

@@ -16,9 +16,9 @@ class QPainter;
 // What the two one-line text controls, TLabel and TStaticText, share: the
 // text with its mnemonic marks ("&x" draws x underlined and "&&" draws one
 // "&"; text() stays as given), a size fitted to it from the top-left corner,
-// no focus, and an opaque drawing that fills with the parent's colour, then
-// draws the line in textColour(), `margin` pixels inside the edge. Screen
-// readers hear shownText() as static text.
+// no focus, and a drawing that fills the whole rectangle with the parent's
+// colour, then draws the line in textColour(), `margin` pixels inside the
+// edge. Screen readers hear shownText() as static text.
 class TTextLine : public QWidget {
     Q_OBJECT
 public:
