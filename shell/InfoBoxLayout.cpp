@@ -52,12 +52,12 @@ void placeAll(InfoBoxGeometry &g, int textWidth, int textHeight)
 {
     const int buttonWidth = g.button.width();
     const int buttonHeight = g.button.height();
-    const int gap = scaled(g.v, 5, 4);
-    const int clientWidth = std::max(textWidth, buttonWidth) + 4 * g.u;
-    const int clientHeight = textHeight + gap + buttonHeight + 2 * g.v;
-    g.text = QRect(2 * g.u, g.v, textWidth, textHeight);
-    g.button =
-        QRect(scaled(clientWidth - buttonWidth, 1, 2), g.v + textHeight + gap, buttonWidth, buttonHeight);
+    const int gap = scaled(g.lineHeight, 5, 4);
+    const int clientWidth = std::max(textWidth, buttonWidth) + 4 * g.averageLetterWidth;
+    const int clientHeight = textHeight + gap + buttonHeight + 2 * g.lineHeight;
+    g.text = QRect(2 * g.averageLetterWidth, g.lineHeight, textWidth, textHeight);
+    g.button = QRect(scaled(clientWidth - buttonWidth, 1, 2), g.lineHeight + textHeight + gap, buttonWidth,
+                     buttonHeight);
     const QSize client(clientWidth, clientHeight);
     g.box = QRect(keptInside(g.available, centredPlace(g.screen, client), client), client);
 }
@@ -68,17 +68,20 @@ InfoBoxGeometry infoBoxGeometry(const QFontMetrics &fm, const QString &text, con
                                 const QRect &available)
 {
     InfoBoxGeometry g;
-    g.u = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
-    g.v = fm.height();
+    g.averageLetterWidth =
+        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+    g.lineHeight = fm.height();
     g.screen = screen;
     g.available = available;
     // The most the text may take: the room less the box's own measures.
     const QRect room = boxArea(available);
-    g.button.setSize(QSize(std::max(scaled(g.u, 25, 2), fm.horizontalAdvance(QStringLiteral("OK")) + 8),
-                           scaled(g.v, 7, 4)));
+    g.button.setSize(
+        QSize(std::max(scaled(g.averageLetterWidth, 25, 2), fm.horizontalAdvance(QStringLiteral("OK")) + 8),
+              scaled(g.lineHeight, 7, 4)));
     placeAll(g, 0, 0);
-    g.maxText = QSize(std::max(1, room.width() - 4 * g.u), std::max(g.v, room.height() - g.box.height()));
-    const int maxLines = g.maxText.height() / g.v;
+    g.maxText = QSize(std::max(1, room.width() - 4 * g.averageLetterWidth),
+                      std::max(g.lineHeight, room.height() - g.box.height()));
+    const int maxLines = g.maxText.height() / g.lineHeight;
     const int wrapWidth = screen.width() / 2;
 
     if (!surelyTooLarge(fm, withoutMnemonics(text), g.maxText.width(), maxLines)) {
@@ -87,7 +90,7 @@ InfoBoxGeometry infoBoxGeometry(const QFontMetrics &fm, const QString &text, con
         for (const QString &line : g.lines)
             textWidth = std::max(textWidth, drawnLineWidth(fm, line));
         if (g.lines.size() <= maxLines && textWidth <= g.maxText.width()) {
-            placeAll(g, textWidth, int(g.lines.size()) * g.v);
+            placeAll(g, textWidth, int(g.lines.size()) * g.lineHeight);
             return g;
         }
     }
@@ -99,5 +102,5 @@ InfoBoxGeometry infoBoxGeometry(const QFontMetrics &fm, const QString &text, con
 
 void setScrollingHeight(InfoBoxGeometry &g, int height)
 {
-    placeAll(g, g.text.width(), std::clamp(height, g.v, g.maxText.height()));
+    placeAll(g, g.text.width(), std::clamp(height, g.lineHeight, g.maxText.height()));
 }

@@ -14,8 +14,8 @@ inline constexpr int kInfoTextFlags = Qt::TextShowMnemonic | Qt::TextExpandTabs;
 
 // Where everything of the information box goes, in pixels.
 struct InfoBoxGeometry {
-    int u = 0;  // average letter width of the font
-    int v = 0;  // line height of the font
+    int averageLetterWidth = 0;  // u: the 52 letters A-Z, a-z, divided by 52
+    int lineHeight = 0;  // v: the font's line height
     QStringList lines;  // the text as wrapped, markers still in
     QRect text;  // in the client area
     QRect button;  // in the client area

@@ -77,7 +77,7 @@ public:
         setWindowModality(Qt::ApplicationModal);
         setFont(font);
         setCursor(Qt::ArrowCursor);
-        auto *label = new InfoText(drawnAsInAField(text), g.lines, g.v, this);
+        auto *label = new InfoText(drawnAsInAField(text), g.lines, g.lineHeight, this);
         if (g.scrolls) {
             // The label keeps the text for screen readers; the view shows it.
             label->hide();

@@ -28,6 +28,8 @@ public:
     void setText(const QString &text);
     // What the control draws: the text without its mnemonic marks.
     QString shownText() const;
+    // The colour the text is drawn in.
+    virtual QColor textColour() const = 0;
 
 protected:
     // Each subclass calls fitToText() at the end of its own constructor, once
@@ -37,7 +39,6 @@ protected:
     // The width of shownText() drawn on one line, line breaks as blanks.
     int shownTextWidth(const QFontMetrics &fm) const;
 
-    virtual QColor textColour() const = 0;
     // Drawn over the filled rectangle, under the text.
     virtual void paintEdge(QPainter &) {}
 
@@ -56,13 +57,10 @@ class TLabel : public TTextLine {
 public:
     explicit TLabel(QWidget *parent = nullptr);
 
-    QColor color() const { return m_color; }
+    QColor textColour() const override { return m_color; }
     void setColor(const QColor &color);
 
     QSize sizeHint() const override;
-
-protected:
-    QColor textColour() const override { return m_color; }
 
 private:
     QColor m_color = Qt::black;
@@ -109,9 +107,9 @@ public:
     void setSunken(bool sunken);
 
     QSize sizeHint() const override;
+    QColor textColour() const override;
 
 protected:
-    QColor textColour() const override;
     void paintEdge(QPainter &p) override;
 
 private:

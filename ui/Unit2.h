@@ -37,9 +37,9 @@ public:
 
     // Shows the window, or only brings it forward and activates it when it
     // is already open.
-    void ShowAboutWindow();
+    void showWindow();
     // Hides the window; its place stays for the next showing.
-    void CloseAboutWindow();
+    void hideWindow();
 
     void BitBtn1Click();
 

@@ -69,8 +69,8 @@ void tst_InfoBoxLayout::measures()
     QFETCH(QRect, box);
     const QFontMetrics fm(sans(pixels));
     const InfoBoxGeometry g = infoBoxGeometry(fm, text, kScreen, kScreen);
-    QCOMPARE(g.u, u);
-    QCOMPARE(g.v, v);
+    QCOMPARE(g.averageLetterWidth, u);
+    QCOMPARE(g.lineHeight, v);
     QVERIFY(!g.scrolls);
     QCOMPARE(g.lines, QStringList{text});
     QCOMPARE(g.text, textPlace);

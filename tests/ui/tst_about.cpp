@@ -166,7 +166,7 @@ void tst_About::controls()
     if (auto *label = qobject_cast<TLabel *>(c)) {
         QVERIFY(!label->text().isEmpty());
         QCOMPARE(c->size(), QSize(fm.horizontalAdvance(label->shownText()), fm.height()));
-        QCOMPARE(label->color(), box.palette().color(QPalette::WindowText));
+        QCOMPARE(label->textColour(), box.palette().color(QPalette::WindowText));
     } else if (auto *st = qobject_cast<TStaticText *>(c)) {
         if (!text.isEmpty())
             QCOMPARE(st->text(), text);
@@ -227,7 +227,7 @@ void tst_About::frameColourAndFont()
     QCOMPARE(QFontInfo(box.font()).pixelSize(), 11);
     QVERIFY(!box.font().bold());
 
-    box.ShowAboutWindow();
+    box.showWindow();
     QVERIFY(Fixture::waitActive(&box));
     QCOMPARE(box.size(), QSize(552, 320));
     // Owned by the main window: no task-bar entry of its own.
@@ -239,7 +239,7 @@ void tst_About::frameColourAndFont()
     QCOMPARE(rgbAt(shot, 540, 300), face.rgb());  // the window's own client area
     QCOMPARE(rgbAt(shot, 200, 270), face.rgb());  // the panel below the update line
     QCOMPARE(box.Panel1->color(), face);
-    box.CloseAboutWindow();
+    box.hideWindow();
 }
 
 // ---------------------------------------------------------------- picture
@@ -250,7 +250,7 @@ void tst_About::pictureDecodedAtFirstShowingOnly()
     TAboutBox &box = *f.box;
     QVERIFY2(box.Image1->image().isNull(), "decoded before it was needed");
 
-    box.ShowAboutWindow();
+    box.showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const QImage picture = box.Image1->image();
     QCOMPARE(picture.size(), QSize(316, 238));
@@ -265,11 +265,11 @@ void tst_About::pictureDecodedAtFirstShowingOnly()
         QCOMPARE(rgbAt(shot, p.x(), p.y()), panel);
 
     // Shown again, it is the same decoded picture, not a second decoding.
-    box.CloseAboutWindow();
-    box.ShowAboutWindow();
+    box.hideWindow();
+    box.showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCOMPARE(box.Image1->image().cacheKey(), picture.cacheKey());
-    box.CloseAboutWindow();
+    box.hideWindow();
 }
 
 void tst_About::corruptPictureLeavesBarePanel_data()
@@ -292,7 +292,7 @@ void tst_About::corruptPictureLeavesBarePanel()
     QFETCH(QByteArray, data);
     Fixture f(QGuiApplication::primaryScreen(), data);
     TAboutBox &box = *f.box;
-    box.ShowAboutWindow();
+    box.showWindow();
     QVERIFY(Fixture::waitActive(&box));
     QVERIFY(box.Image1->image().isNull());
     QCOMPARE(QApplication::focusWidget(), box.BitBtn1);
@@ -300,7 +300,7 @@ void tst_About::corruptPictureLeavesBarePanel()
     const QRgb panel = box.Panel1->color().rgb();
     for (QPoint p : {QPoint(5, 5), QPoint(150, 100), QPoint(315, 237)})
         QCOMPARE(rgbAt(shot, p.x(), p.y()), panel);
-    box.CloseAboutWindow();
+    box.hideWindow();
 }
 
 // ---------------------------------------------------------------- place
@@ -323,42 +323,42 @@ void tst_About::firstShowingCentredOnActiveWindowsScreen()
     QCOMPARE(QApplication::activeWindow(), f.main.get());
     QCOMPARE(f.main->screen(), target);
 
-    f.box->ShowAboutWindow();
+    f.box->showWindow();
     QVERIFY(Fixture::waitActive(f.box));
     QCOMPARE(f.box->frameGeometry().size(), QSize(556, 324));
     QCOMPARE(f.box->screen(), target);
     QCOMPARE(f.box->frameGeometry().topLeft(), place);
     QCOMPARE(f.box->pos(), place);
-    f.box->CloseAboutWindow();
+    f.box->hideWindow();
 }
 
 void tst_About::laterShowingsAtLastPlace()
 {
     Fixture f;
     TAboutBox &box = *f.box;
-    box.ShowAboutWindow();
+    box.showWindow();
     QVERIFY(Fixture::waitActive(&box));
     const QPoint centred = box.pos();
 
     // Where it was left, not centred again: neither after a plain close,
     // nor after the user moved it, nor with the main window on another
     // screen by then.
-    box.CloseAboutWindow();
+    box.hideWindow();
     QVERIFY(Fixture::activate(f.main.get()));
-    box.ShowAboutWindow();
+    box.showWindow();
     QVERIFY(Fixture::waitActive(&box));
     QCOMPARE(box.pos(), centred);
 
     const QPoint moved(61, 17);
     box.move(moved);
-    box.CloseAboutWindow();
+    box.hideWindow();
     QScreen *second = QGuiApplication::screens().at(1);
     f.main->move(second->geometry().topLeft() + QPoint(10, 10));
     QVERIFY(Fixture::activate(f.main.get()));
-    box.ShowAboutWindow();
+    box.showWindow();
     QVERIFY(Fixture::waitActive(&box));
     QCOMPARE(box.pos(), moved);
-    box.CloseAboutWindow();
+    box.hideWindow();
 }
 
 void tst_About::secondShowMovesNothing()
@@ -413,7 +413,7 @@ void tst_About::closingAndKeys()
 
     Fixture f;
     QPointer<TAboutBox> box = f.box;
-    box->ShowAboutWindow();
+    box->showWindow();
     QVERIFY(Fixture::waitActive(box));
     box->move(77, 66);
     QCOMPARE(QApplication::focusWidget(), box->BitBtn1);
@@ -437,7 +437,7 @@ void tst_About::closingAndKeys()
         QTRY_COMPARE(QApplication::activeWindow(), f.main.get());
         QVERIFY(f.main->isVisible());
         // Hidden, not gone: it comes back where it was.
-        box->ShowAboutWindow();
+        box->showWindow();
         QVERIFY(Fixture::waitActive(box));
         QCOMPARE(box->pos(), QPoint(77, 66));
     } else {
@@ -445,7 +445,7 @@ void tst_About::closingAndKeys()
         QCOMPARE(QApplication::activeWindow(), box.data());
         QCOMPARE(QApplication::focusWidget(), box->BitBtn1);
     }
-    box->CloseAboutWindow();
+    box->hideWindow();
 }
 
 void tst_About::mainWindowStaysUsable()

@@ -202,7 +202,7 @@ void tst_Form1::controls()
             QCOMPARE(l->width(), place.width());
         QCOMPARE(l->height(), QFontMetrics(l->font()).height());
         const bool red = name == "Label15" || name == "Label31";
-        QCOMPARE(l->color(), red ? QColor(255, 0, 0) : QColor(0, 255, 0));
+        QCOMPARE(l->textColour(), red ? QColor(255, 0, 0) : QColor(0, 255, 0));
         return;
     }
     QCOMPARE(w->size(), place.size());
