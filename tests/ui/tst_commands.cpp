@@ -133,12 +133,10 @@ void tst_Commands::closeWindows()
 
 void tst_Commands::fillEverything()
 {
-    const QList<TEdit *> names = {form->Edit15, form->Edit16, form->Edit17, form->Edit18,
-                                  form->Edit19, form->Edit20, form->Edit21, form->Edit22};
+    const QList<TEdit *> names = fields(kNameFields);
     for (int k = 0; k < 8; ++k)
         names[k]->setText(kNames[k]);
-    for (TEdit *score : {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6,
-                         form->Edit7, form->Edit8, form->Edit9, form->Edit10, form->Edit11, form->Edit12})
+    for (TEdit *score : fields(kRoundOneFields) + fields(kRoundTwoFields))
         score->setText("1");
     form->Edit13->setText("2");
     form->Edit14->setText("1");
@@ -259,8 +257,7 @@ void tst_Commands::menuByMouseAndKeyboard()
 void tst_Commands::wholeTournamentThroughTheControls()
 {
     BoxLog boxes(form->Label15);
-    const QList<TEdit *> nameFields = {form->Edit15, form->Edit16, form->Edit17, form->Edit18,
-                                       form->Edit19, form->Edit20, form->Edit21, form->Edit22};
+    const QList<TEdit *> nameFields = fields(kNameFields);
     const QList<TLabel *> table = {form->Label1, form->Label2, form->Label3, form->Label4,
                                    form->Label5, form->Label6, form->Label7, form->Label8};
     for (int k = 0; k < 8; ++k)
@@ -271,8 +268,7 @@ void tst_Commands::wholeTournamentThroughTheControls()
 
     // Round one: a lower first score, a higher one, a tie, negatives.
     const QStringList roundOne = {"3", "5", "10", "9", "4", "4", "-1", "-2"};
-    const QList<TEdit *> roundOneFields = {form->Edit1, form->Edit2, form->Edit3, form->Edit4,
-                                           form->Edit5, form->Edit6, form->Edit7, form->Edit8};
+    const QList<TEdit *> roundOneFields = fields(kRoundOneFields);
     for (int k = 0; k < 8; ++k)
         typeInto(roundOneFields[k], roundOne[k]);
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
@@ -377,10 +373,8 @@ void tst_Commands::finalDecision()
 void tst_Commands::roundOneErrorKeepsEarlierWinners()
 {
     BoxLog boxes(form->Label15);
-    const QList<TEdit *> scores = {form->Edit1, form->Edit2, form->Edit3, form->Edit4,
-                                   form->Edit5, form->Edit6, form->Edit7, form->Edit8};
-    const QList<TEdit *> names = {form->Edit15, form->Edit16, form->Edit17, form->Edit18,
-                                  form->Edit19, form->Edit20, form->Edit21, form->Edit22};
+    const QList<TEdit *> scores = fields(kRoundOneFields);
+    const QList<TEdit *> names = fields(kNameFields);
     for (int k = 0; k < 8; ++k) {
         names[k]->setText(kNames[k]);
         scores[k]->setText(k % 2 ? "0" : "1");  // every first player wins
