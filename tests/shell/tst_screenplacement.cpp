@@ -8,6 +8,9 @@ class tst_ScreenPlacement : public QObject {
 private slots:
     void centredPlace_data();
     void centredPlace();
+    void keptInside_data();
+    void keptInside();
+    void boxArea();
 };
 
 void tst_ScreenPlacement::centredPlace_data()
@@ -34,6 +37,37 @@ void tst_ScreenPlacement::centredPlace()
     QFETCH(QSize, outer);
     QFETCH(QPoint, place);
     QCOMPARE(::centredPlace(screen, outer), place);
+}
+
+void tst_ScreenPlacement::keptInside_data()
+{
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QPoint>("kept");
+    // Inside the area (32, 32) to (991, 735).
+    QTest::newRow("inside: unmoved") << QPoint(100, 100) << QSize(200, 100) << QPoint(100, 100);
+    QTest::newRow("right edge exactly on the area's")
+        << QPoint(792, 100) << QSize(200, 100) << QPoint(792, 100);
+    QTest::newRow("a pixel past the right") << QPoint(793, 100) << QSize(200, 100) << QPoint(792, 100);
+    QTest::newRow("a pixel past the bottom") << QPoint(100, 637) << QSize(200, 100) << QPoint(100, 636);
+    QTest::newRow("left of the area") << QPoint(0, 100) << QSize(200, 100) << QPoint(32, 100);
+    QTest::newRow("above the area") << QPoint(100, 10) << QSize(200, 100) << QPoint(100, 32);
+    QTest::newRow("larger than the area: its top-left corner")
+        << QPoint(500, 500) << QSize(2000, 2000) << QPoint(32, 32);
+}
+
+void tst_ScreenPlacement::keptInside()
+{
+    QFETCH(QPoint, place);
+    QFETCH(QSize, outer);
+    QFETCH(QPoint, kept);
+    QCOMPARE(::keptInside(QRect(32, 32, 960, 704), place, outer), kept);
+}
+
+void tst_ScreenPlacement::boxArea()
+{
+    QCOMPARE(::boxArea(QRect(0, 0, 1024, 768)), QRect(32, 32, 960, 704));
+    QCOMPARE(::boxArea(QRect(1920, 24, 1280, 1000)), QRect(1952, 56, 1216, 936));
 }
 
 QTEST_MAIN(tst_ScreenPlacement)
