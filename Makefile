@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 60
 PRESET ?= default
 
 .PHONY: setup test check-fast run sanitize fuzz bench package format format-check clean
-.PHONY: check-layers
+.PHONY: check-layers hooks
 
 setup:
 	@bash tools/setup.sh
@@ -59,6 +59,11 @@ check-layers: setup
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS) --target vantrel
 	bash .ci/check-layers.sh build/$(PRESET) vantrel
+
+# Git runs tools/git-hooks from now on: the format check before each commit,
+# the subject's length on each message.
+hooks:
+	git config core.hooksPath tools/git-hooks
 
 clean:
 	rm -rf build
