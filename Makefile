@@ -61,9 +61,11 @@ check-layers: setup
 	bash .ci/check-layers.sh build/$(PRESET) vantrel
 
 # Git runs tools/git-hooks from now on: the format check before each commit,
-# the subject's length on each message.
+# the subject's length on each message. git blame looks through the
+# formatting commits listed in .git-blame-ignore-revs.
 hooks:
 	git config core.hooksPath tools/git-hooks
+	git config blame.ignoreRevsFile .git-blame-ignore-revs
 
 clean:
 	rm -rf build
