@@ -11,29 +11,32 @@
 #
 #   .ci/check-layers.sh [BUILD_DIR [TARGET...]]
 #
-# BUILD_DIR is a configured and built Ninja tree (build/default unless told);
-# the objects that the TARGETs (all unless told) are built from are checked.
+# BUILD_DIR is a configured and built Ninja tree (the tree's build/default
+# unless told); the objects that the TARGETs (all unless told) are built from
+# are checked.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-src=$(pwd -P)
-build=${1:-build/default}
+build=${1:-$(dirname "$0")/../build/default}
 [ $# -gt 0 ] && shift
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(all)
-
 [ -f "$build/build.ninja" ] || {
   echo "layer check: $build is not a configured Ninja tree (cmake --preset default)" >&2
   exit 2
 }
 build=$(cd "$build" && pwd -P)
+cd "$(dirname "$0")/.."
+src=$(pwd -P)
 # Each library's include folder, build/include/<folder>, holds one link <folder>
 # to its sources (cmake/IncludeRoot.cmake). A header read through the link that
 # includes "../x/y.h" is found by the compiler (the link's parent is the top of
 # the sources) but logged by Ninja as build/include/<folder>/x/y.h, a path that
 # does not exist, so Ninja thinks it always out of date. That is a dependency
 # this check reads back as the file <sources>/x/y.h and judges, not a stale log.
-roots=$(cd "$build" && find include -mindepth 2 -type l | sed 's|^include/||' \
-  | awk '{ n = split($0, p, "/"); printf "%s", p[1]; for (i = 2; i <= n / 2; i++) printf "/%s", p[i]; print "" }')
+roots=""
+if [ -d "$build/include" ]; then
+  roots=$(cd "$build" && find include -mindepth 2 -type l | sed 's|^include/||' \
+    | awk '{ n = split($0, p, "/"); printf "%s", p[1]; for (i = 2; i <= n / 2; i++) printf "/%s", p[i]; print "" }')
+fi
 outside() {
   local path=$1 root
   for root in $roots; do
