@@ -54,17 +54,24 @@ TEST(ScoreOracle, GeneratedTextsAgreeBitForBit)
         const OracleOutcome want = OracleScoreToNumber(text, separator);
 
         bool ok = false;
-        long double value = 0.0L;
+        ExtendedBits value;
         std::string why;
         try {
-            value = ScoreToNumber(text);
+            value = ExtendedOfFields(ScoreValueOf(ScoreToNumber(text)));
             ok = true;
         } catch (const EConvertError &e) {
             why = e.message();
         }
+        // The core without the wrapper: the same value, and a reason that
+        // tells the form from an overflow.
+        const ScoreResult core = ConvertScore(text, separator);
+        const bool coreSame = (core.status == ScoreStatus::Accepted) == want.accepted
+            && (!want.accepted || ExtendedOfFields(core.value) == want.value);
+        if (!coreSame && ++mismatches <= 10)
+            ADD_FAILURE() << "text #" << i << " '" << shown(text)
+                          << "': ConvertScore differs from ScoreToNumber";
 
-        const bool same = ok == want.accepted
-            && (ok ? ExtendedBytes(value) == ExtendedBytes(want.value) : why == want.message);
+        const bool same = ok == want.accepted && (ok ? value == want.value : why == want.message);
         if (!same && ++mismatches <= 10) {
             ADD_FAILURE() << "text #" << i << " '" << shown(text) << "' with separator " << separator
                           << ": got " << (ok ? ExtendedHex(value) : "rejected") << ", model "
@@ -73,8 +80,8 @@ TEST(ScoreOracle, GeneratedTextsAgreeBitForBit)
         }
         if (ok) {
             ++accepted;
-            denormal += std::fpclassify(value) == FP_SUBNORMAL;
-            zero += value == 0.0L;
+            denormal += (value.signExponent & 0x7FFF) == 0 && value.significand != 0;
+            zero += value.significand == 0;
             beyondExact += text.size() > 25;
         }
     }
