@@ -47,6 +47,7 @@ TEST(ScoreOracle, GeneratedTextsAgreeBitForBit)
 
     ScoreTextGenerator generator(seed);
     std::uint64_t accepted = 0, denormal = 0, zero = 0, beyondExact = 0, mismatches = 0;
+    std::uint64_t digest = 0xCBF29CE484222325;
     for (std::uint64_t i = 0; i < count; ++i) {
         const char separator = (i & 1) ? ',' : '.';
         SetDecimalSeparator(separator);
@@ -78,6 +79,15 @@ TEST(ScoreOracle, GeneratedTextsAgreeBitForBit)
                           << (want.accepted ? ExtendedHex(want.value) : "rejected")
                           << (ok || want.accepted ? "" : (why == want.message ? "" : " (messages differ)"));
         }
+        // FNV-1a over every outcome: the same texts must give the same digest
+        // on every machine (the arm64 cross-check compares it with x86-64's).
+        const auto mix = [&digest](std::uint64_t word) {
+            for (int b = 0; b < 64; b += 8)
+                digest = (digest ^ ((word >> b) & 0xFF)) * 0x100000001B3;
+        };
+        mix(ok);
+        mix(value.significand);
+        mix(value.signExponent);
         if (ok) {
             ++accepted;
             denormal += (value.signExponent & 0x7FFF) == 0 && value.significand != 0;
@@ -92,6 +102,7 @@ TEST(ScoreOracle, GeneratedTextsAgreeBitForBit)
                 static_cast<unsigned long long>(zero), static_cast<unsigned long long>(beyondExact),
                 static_cast<unsigned long long>(count - accepted),
                 static_cast<unsigned long long>(mismatches));
+    std::printf("oracle: digest %016llX\n", static_cast<unsigned long long>(digest));
     EXPECT_EQ(mismatches, 0u);
     // A generator that drifted into producing only failures would prove little.
     EXPECT_GT(accepted, count / 4);
