@@ -77,7 +77,7 @@ constexpr int kBias = 16383;
 constexpr unsigned kLargestField = 0x7FFE;  // 0x7FFF holds the infinities
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using score_detail::isDigit;
 
 // While the accumulator is at most this, v * 10 + 9 fits 64 bits.
 constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
@@ -416,9 +416,8 @@ bool exactScale(std::uint64_t q, std::int64_t n, std::uint64_t &scaled) noexcept
     return true;
 }
 
-}  // namespace
-
-ScoreResult ConvertScore(std::string_view text, char separator) noexcept
+// The whole pass, inlined into both entry points.
+[[gnu::always_inline]] inline ScoreResult convert(std::string_view text, char separator) noexcept
 {
     const char *p = text.data();
     const char *const end = p + text.size();
@@ -474,6 +473,10 @@ ScoreResult ConvertScore(std::string_view text, char separator) noexcept
     return finish(v, negative);
 }
 
+}  // namespace
+
+ScoreResult ConvertScore(std::string_view text, char separator) noexcept { return convert(text, separator); }
+
 namespace score_detail {
 
 // Out of line and cold, so that the success path carries none of the
@@ -490,7 +493,7 @@ namespace score_detail {
 
 ScoreValue convertOrThrow(std::string_view text)
 {
-    const ScoreResult r = ConvertScore(text, g_separator);
+    const ScoreResult r = convert(text, g_separator);
     if (r.status != ScoreStatus::Accepted) [[unlikely]]
         reject(text);
     return r.value;

@@ -3,7 +3,9 @@
 // sequence of rounded steps, computed with integers alone, so that every
 // machine agrees on who advances.
 
+#include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -79,50 +81,93 @@ inline char g_separator = '.';
 // The whole conversion out of line; throws EConvertError when rejected.
 ScoreValue convertOrThrow(std::string_view text);
 
-// Short texts, the most common scores: a sign, up to six digits and at most
-// two fraction digits whose value is exact in binary (q / 10^k is exact
-// when 5^k divides q). Then the value is (q / 5^k) * 2^-k, written into
-// the fields directly; anything else is left to ConvertScore.
-inline bool convertShort(std::string_view text, char separator, ScoreValue &out) noexcept
+constexpr bool isDigit(char c) noexcept { return static_cast<unsigned char>(c - '0') < 10; }
+
+// Powers of five to 5^9, and for 5^1..5^3 the inverse modulo 2^64 and the
+// largest multiple that fits: q is divisible by 5^m exactly when
+// q * inverse <= limit, and the product is then the quotient.
+inline constexpr std::uint64_t kShortFive[10] = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
+inline constexpr std::uint64_t kShortInverse[4] = {1, 0xCCCCCCCCCCCCCCCD, 0x8F5C28F5C28F5C29,
+                                                   0x1CAC083126E978D5};
+inline constexpr std::uint64_t kShortLimit[4] = {UINT64_MAX, UINT64_MAX / 5, UINT64_MAX / 25,
+                                                 UINT64_MAX / 125};
+
+#if defined(__x86_64__)
+// i * 2^-k for i < 1024 and k = 0..3, every one exact in a float.
+inline constexpr auto kSmallScores = [] {
+    std::array<std::array<float, 1024>, 4> t{};
+    for (std::size_t k = 0; k < t.size(); ++k)
+        for (std::size_t i = 0; i < t[k].size(); ++i)
+            t[k][i] = static_cast<float>(i) / static_cast<float>(1u << k);
+    return t;
+}();
+#endif
+
+// The most common scores, inline: spaces, a sign, up to nine digits, at most
+// three fraction digits, a one-digit exponent, spaces. Their value q * 10^n
+// is exact in binary when n >= 0, or when 5^-n divides q, and is then
+// (q * 5^n) * 2^n: the model's steps do not round it. Anything else is left
+// to ConvertScore.
+struct ShortScore {
+    std::uint64_t q;  // the value is q * 2^n
+    int n;
+    std::uint16_t sign;  // 0x8000 for "-"
+    bool ok;
+};
+
+[[gnu::always_inline]] inline ShortScore convertShort(std::string_view text, char separator) noexcept
 {
-    if (text.empty() || text.size() > 7)
-        return false;
+    constexpr ShortScore no = {0, 0, 0, false};
     const char *p = text.data();
     const char *const end = p + text.size();
+    while (p != end && *p == ' ')
+        ++p;
+    if (p == end)
+        return no;
     std::uint16_t sign = 0;
     if (*p == '-' || *p == '+') {
         sign = *p == '-' ? 0x8000 : 0;
         ++p;
     }
-    std::uint32_t q = 0;
+    std::uint64_t q = 0;
     const char *const first = p;
-    for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p)
+    for (; p != end && isDigit(*p) && p - first < 9; ++p)
         q = q * 10 + static_cast<unsigned>(*p - '0');
     if (p == first)
-        return false;
-    unsigned k = 0;
-    if (p != end) {
-        if (*p != separator)
-            return false;
-        for (++p; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p, ++k)
+        return no;
+    int n = 0;
+    if (p != end && *p == separator) {
+        const char *const fraction = ++p;
+        for (; p != end && isDigit(*p) && p - fraction < 3; ++p)
             q = q * 10 + static_cast<unsigned>(*p - '0');
-        if (p != end || k > 2)
-            return false;
-        if (k != 0) {
-            const std::uint32_t five = k == 1 ? 5 : 25;
-            if (q % five != 0)
-                return false;
-            q /= five;
-        }
+        n = -static_cast<int>(p - fraction);
     }
-    if (q == 0) {
-        out = {0, sign};
-        return true;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        if (++p == end || !isDigit(*p))
+            return no;
+        n += *p++ - '0';
     }
-    const int shift = __builtin_clzll(q);
-    out.significand = std::uint64_t{q} << shift;
-    out.signExponent = static_cast<std::uint16_t>(sign | (16383 + 63 - shift - static_cast<int>(k)));
-    return true;
+    while (p != end && *p == ' ')
+        ++p;
+    if (p != end)  // a tenth digit, a fourth fraction digit, anything else
+        return no;
+    if (n < 0) {
+        const std::uint64_t quotient = q * kShortInverse[-n];
+        if (quotient > kShortLimit[-n])
+            return no;
+        q = quotient;
+    } else {
+        q *= kShortFive[n];  // below 10^12 * 5^6 < 2^54
+    }
+    return {q, n, sign, true};
+}
+
+inline ScoreValue fieldsOf(ShortScore s) noexcept
+{
+    if (s.q == 0)
+        return {0, s.sign};
+    const int shift = __builtin_clzll(s.q);
+    return {s.q << shift, static_cast<std::uint16_t>(s.sign | (16383 + 63 - shift + s.n))};
 }
 
 }  // namespace score_detail
@@ -131,12 +176,17 @@ inline bool convertShort(std::string_view text, char separator, ScoreValue &out)
 // Here long double is the extended format itself.
 using ScoreNumber = long double;
 
-// One exact load of the bits: a single 16-byte store that the 10-byte load
-// reads back whole (two smaller stores would stall the load).
+// One exact load of the bits. Stored as the two integers they are: on the
+// processors measured the 10-byte load reads them back at once, where a
+// single 16-byte vector store in front of it stalls the load.
 inline long double ScoreNumberOf(ScoreValue v) noexcept
 {
-    typedef long long Bits __attribute__((vector_size(16)));
-    const Bits bits = {static_cast<long long>(v.significand), static_cast<long long>(v.signExponent)};
+    struct Bits {
+        std::uint64_t significand;
+        std::uint16_t signExponent;
+        char padding[6];
+    };
+    const Bits bits = {v.significand, v.signExponent, {}};
     long double x;
     static_assert(sizeof x == sizeof bits);
     std::memcpy(&x, &bits, sizeof x);
@@ -165,8 +215,17 @@ inline char DecimalSeparator() noexcept { return score_detail::g_separator; }
 // with "'<text>' is not a valid floating point value" when it is rejected.
 inline ScoreNumber ScoreToNumber(std::string_view text)
 {
-    ScoreValue v;
-    if (!score_detail::convertShort(text, score_detail::g_separator, v)) [[unlikely]]
-        v = score_detail::convertOrThrow(text);
-    return ScoreNumberOf(v);
+    const score_detail::ShortScore s = score_detail::convertShort(text, score_detail::g_separator);
+    if (!s.ok) [[unlikely]]
+        return ScoreNumberOf(score_detail::convertOrThrow(text));
+#if defined(__x86_64__)
+    // Small values come from a table of floats, each exact: a load of a
+    // constant is quicker than reading back the fields just stored.
+    using score_detail::kSmallScores;
+    if (s.n >= 0 ? s.n < 10 && s.q < (std::size(kSmallScores[0]) >> s.n) : s.q < std::size(kSmallScores[0])) {
+        const long double v = s.n >= 0 ? kSmallScores[0][s.q << s.n] : kSmallScores[-s.n][s.q];
+        return s.sign ? -v : v;
+    }
+#endif
+    return ScoreNumberOf(score_detail::fieldsOf(s));
 }
