@@ -62,6 +62,7 @@
 #include "core/ScoreTables.h"
 #include "core/ScoreWide.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -94,7 +95,7 @@ struct Unpacked {
     int e;
 };
 
-Unpacked unpack(Magnitude v) noexcept
+[[gnu::always_inline]] inline Unpacked unpack(Magnitude v) noexcept
 {
     if (v.field != 0)
         return {v.significand, static_cast<int>(v.field) - kBias - 63};
@@ -110,44 +111,16 @@ Magnitude exactValue(std::uint64_t q, int e) noexcept
     return {q << shift, static_cast<unsigned>(63 - shift + e + kBias)};
 }
 
-// Rounds (hi + lo / 2^64) * 2^e to the extended format, to nearest with ties
-// to even; hi has its top bit set. lo is the part below the unit, exact in
-// its top bit (a half) and nonzero whenever anything below is. False when the
-// result overflows.
-bool roundPack(std::uint64_t hi, std::uint64_t lo, int e, Magnitude &out) noexcept
+// Rounds hi + lo / 2^64 to nearest with ties to even; hi has its top bit
+// set and field is its exponent field. lo is the part below the unit, exact
+// in its top bit (a half) and nonzero whenever anything below is. False when
+// the result overflows.
+[[gnu::always_inline]] inline bool roundNormal(std::uint64_t hi, std::uint64_t lo, int field,
+                                               Magnitude &out) noexcept
 {
-    int field = e + 63 + kBias;
-    if (field < 1) [[unlikely]] {
-        // Below the normal range: shift to the denormal's unit first, the
-        // bits shifted out of lo kept as a sticky bit.
-        const int shift = 1 - field;
-        std::uint64_t sticky;
-        if (shift < 64) {
-            sticky = (lo << (64 - shift)) != 0;
-            lo = hi << (64 - shift) | lo >> shift;
-            hi >>= shift;
-        } else if (shift == 64) {
-            sticky = lo != 0;
-            lo = hi;
-            hi = 0;
-        } else if (shift < 128) {
-            sticky = (hi << (128 - shift)) != 0 || lo != 0;
-            lo = hi >> (shift - 64);
-            hi = 0;
-        } else {
-            sticky = 1;
-            lo = 0;
-            hi = 0;
-        }
-        lo |= sticky;
-        field = 0;
-    }
     const bool up = lo > kTopBit || (lo == kTopBit && (hi & 1) != 0);
     hi += up;
-    if (field == 0) {
-        if (hi >> 63)  // rounded up into the normal range
-            field = 1;
-    } else if (hi == 0) {  // carried out of the top bit
+    if (hi == 0) {  // carried out of the top bit
         hi = kTopBit;
         ++field;
     }
@@ -157,8 +130,52 @@ bool roundPack(std::uint64_t hi, std::uint64_t lo, int e, Magnitude &out) noexce
     return true;
 }
 
+// The same below the normal range (field < 1): shifted to the denormal's
+// unit first, the bits shifted out of lo kept as a sticky bit, and rounded
+// once there.
+[[gnu::noinline]] void roundBelowNormal(std::uint64_t hi, std::uint64_t lo, int field,
+                                        Magnitude &out) noexcept
+{
+    const int shift = 1 - field;
+    std::uint64_t sticky;
+    if (shift < 64) {
+        sticky = (lo << (64 - shift)) != 0;
+        lo = hi << (64 - shift) | lo >> shift;
+        hi >>= shift;
+    } else if (shift == 64) {
+        sticky = lo != 0;
+        lo = hi;
+        hi = 0;
+    } else if (shift < 128) {
+        sticky = (hi << (128 - shift)) != 0 || lo != 0;
+        lo = hi >> (shift - 64);
+        hi = 0;
+    } else {
+        sticky = 1;
+        lo = 0;
+        hi = 0;
+    }
+    lo |= sticky;
+    hi += lo > kTopBit || (lo == kTopBit && (hi & 1) != 0);
+    // Rounded up to 2^63 units of the denormal: the smallest normal.
+    out = {hi, hi >> 63 ? 1u : 0u};
+}
+
+// (hi + lo / 2^64) * 2^e, rounded as above.
+[[gnu::always_inline]] inline bool roundPack(std::uint64_t hi, std::uint64_t lo, int e,
+                                             Magnitude &out) noexcept
+{
+    const int field = e + 63 + kBias;
+    if (field < 1) [[unlikely]] {
+        roundBelowNormal(hi, lo, field, out);
+        return true;
+    }
+    return roundNormal(hi, lo, field, out);
+}
+
 // Rounds the nonzero integer (h * 2^64 + l) * 2^e.
-bool roundInteger(std::uint64_t h, std::uint64_t l, int e, Magnitude &out) noexcept
+[[gnu::always_inline]] inline bool roundInteger(std::uint64_t h, std::uint64_t l, int e,
+                                                Magnitude &out) noexcept
 {
     if (h == 0) {
         const int shift = __builtin_clzll(l);
@@ -171,15 +188,28 @@ bool roundInteger(std::uint64_t h, std::uint64_t l, int e, Magnitude &out) noexc
 }
 
 // One rounded multiplication.
-bool multiply(Magnitude &v, Factor f) noexcept
+[[gnu::always_inline]] inline bool multiply(Magnitude &v, Factor f) noexcept
 {
     const Unpacked a = unpack(v);
     const U128 p = score_wide::multiply(a.s, f.significand);
     return roundInteger(p.hi, p.lo, a.e + f.exponent, v);
 }
 
-// One rounded division.
-bool divide(Magnitude &v, Factor f) noexcept
+// The reciprocals of the factors' significands, for divideByReciprocal.
+template <std::size_t N>
+constexpr auto reciprocals(const Factor (&factors)[N])
+{
+    std::array<std::uint64_t, N> r{};
+    for (std::size_t i = 0; i < N; ++i)
+        r[i] = score_wide::reciprocal(factors[i].significand);
+    return r;
+}
+constexpr auto kUnitReciprocal = reciprocals(score_tables::kUnit);
+constexpr auto kStep32Reciprocal = reciprocals(score_tables::kStep32);
+constexpr auto kStep512Reciprocal = reciprocals(score_tables::kStep512);
+
+// One rounded division; reciprocal is that of f's significand.
+[[gnu::always_inline]] inline void divide(Magnitude &v, Factor f, std::uint64_t reciprocal) noexcept
 {
     const Unpacked a = unpack(v);
     const std::uint64_t d = f.significand;
@@ -188,23 +218,26 @@ bool divide(Magnitude &v, Factor f) noexcept
     int e;
     // Either way the quotient has its top bit set.
     if (a.s < d) {
-        q = score_wide::divide(a.s, 0, d, remainder);
+        q = score_wide::divideByReciprocal(a.s, 0, d, reciprocal, remainder);
         e = a.e - f.exponent - 64;
     } else {
-        q = score_wide::divide(a.s >> 1, a.s << 63, d, remainder);
+        q = score_wide::divideByReciprocal(a.s >> 1, a.s << 63, d, reciprocal, remainder);
         e = a.e - f.exponent - 63;
     }
-    std::uint64_t below;
-    if (e + 63 + kBias >= 1) {
-        // Normal: whether remainder / d is below, at or above a half decides.
-        const std::uint64_t rest = d - remainder;
-        below = remainder == 0 ? 0 : remainder < rest ? 1 : remainder == rest ? kTopBit : kTopBit | 1;
-    } else {
+    const int field = e + 63 + kBias;
+    if (field < 1) [[unlikely]] {
         // A denormal is rounded at a bit of q itself: the remainder is only
         // a sticky bit then.
-        below = remainder != 0;
+        roundBelowNormal(q, remainder != 0, field, v);
+        return;
     }
-    return roundPack(q, below, e, v);
+    // Whether remainder / d is below, at or above a half decides.
+    const std::uint64_t rest = d - remainder;
+    const std::uint64_t below = remainder == 0 ? 0
+        : remainder < rest                     ? 1
+        : remainder == rest                    ? kTopBit
+                                               : kTopBit | 1;
+    roundNormal(q, below, field, v);  // a quotient never overflows
 }
 
 constexpr Factor kTen = {0xA000000000000000, -60};
@@ -221,6 +254,35 @@ bool addDigit(Magnitude &v, unsigned d) noexcept
     l += d;
     h += l < d;
     return roundInteger(h, l, 0, v);
+}
+
+// v = v * 10, count times, for v of at least 2^68; false on overflow. The
+// product of the significand and 10 has 67 or 68 bits, so 3 or 4 of them
+// are rounded off: this is multiply() with what it cannot meet left out.
+bool timesTen(Magnitude &v, std::size_t count) noexcept
+{
+    std::uint64_t s = v.significand;
+    unsigned field = v.field;
+    for (; count != 0; --count) {
+        const U128 p = score_wide::multiply(s, 10);
+        const unsigned shift = 3 + static_cast<unsigned>(p.hi >> 3);
+        const std::uint64_t kept = p.hi << (64 - shift) | p.lo >> shift;
+        const std::uint64_t rest = p.lo << (64 - shift);
+        // Up when rest is above a half, or a half with kept odd: exactly
+        // when this sum carries.
+        std::uint64_t sum;
+        const bool up = __builtin_add_overflow(rest, (kTopBit - 1) + (kept & 1), &sum);
+        s = kept + up;
+        field += shift;
+        if (s == 0) [[unlikely]] {
+            s = kTopBit;
+            ++field;
+        }
+        if (field > kLargestField) [[unlikely]]
+            return false;
+    }
+    v = {s, field};
+    return true;
 }
 
 // Reads the optional exponent and the trailing spaces; false unless the text
@@ -277,11 +339,11 @@ bool scaleSteps(Magnitude &v, std::int64_t n) noexcept
         // least 10^-511, far from the denormals, so only that one can meet
         // them (and a denormal is never divided again).
         if (m % 32 != 0)
-            divide(v, kUnit[m % 32]);
+            divide(v, kUnit[m % 32], kUnitReciprocal[m % 32]);
         if ((m / 32) % 16 != 0)
-            divide(v, kStep32[(m / 32) % 16]);
+            divide(v, kStep32[(m / 32) % 16], kStep32Reciprocal[(m / 32) % 16]);
         if (m / 512 != 0)
-            divide(v, kStep512[m / 512]);
+            divide(v, kStep512[m / 512], kStep512Reciprocal[m / 512]);
     }
     return true;
 }
@@ -360,9 +422,7 @@ struct Mantissa {
         m.inFraction = true;
         ++p;
     }
-    bool overflow = false;
-    for (; more != 0 && !overflow; --more)
-        overflow = !multiply(v, kTen);
+    const bool overflow = !timesTen(v, more);
 
     std::int64_t exponent;
     if (!readExponentAndEnd(p, end, exponent))
@@ -496,7 +556,9 @@ ScoreValue convertOrThrow(std::string_view text)
     const ScoreResult r = convert(text, g_separator);
     if (r.status != ScoreStatus::Accepted) [[unlikely]]
         reject(text);
-    return r.value;
+    // Field by field: a copy of the whole would read the exponent's two
+    // bytes back as eight, which waits for the store to finish.
+    return {r.value.significand, r.value.signExponent};
 }
 
 }  // namespace score_detail

@@ -58,6 +58,15 @@ constexpr std::uint64_t dividePortable(std::uint64_t hi, std::uint64_t lo, std::
     return q1 << 32 | q0;
 }
 
+// floor((2^128 - 1) / d) - 2^64 for d with its top bit set: what
+// divideByReciprocal needs to divide by d with two products instead of a
+// division (Moller and Granlund, "Improved division by invariant integers").
+constexpr std::uint64_t reciprocal(std::uint64_t d) noexcept
+{
+    std::uint64_t remainder = 0;
+    return dividePortable(~d, ~std::uint64_t{0}, d, remainder);
+}
+
 #if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 Native128;
 #endif
@@ -89,6 +98,28 @@ inline std::uint64_t divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
 #else
     return dividePortable(hi, lo, d, remainder);
 #endif
+}
+
+// The same contract as dividePortable, with v = reciprocal(d): the quotient
+// is estimated from v * hi and corrected by at most two steps, the second
+// of which is rare.
+inline std::uint64_t divideByReciprocal(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t v,
+                                        std::uint64_t &remainder) noexcept
+{
+    U128 q = multiply(v, hi);
+    q.lo += lo;
+    q.hi += hi + 1 + (q.lo < lo);
+    std::uint64_t r = lo - q.hi * d;
+    if (r > q.lo) {
+        --q.hi;
+        r += d;
+    }
+    if (r >= d) [[unlikely]] {
+        ++q.hi;
+        r -= d;
+    }
+    remainder = r;
+    return q.hi;
 }
 
 }  // namespace score_wide

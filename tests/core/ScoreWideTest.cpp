@@ -1,4 +1,5 @@
-// The portable wide arithmetic against the compiler's 128-bit integers, on
+// The portable wide arithmetic and the division by a reciprocal against the
+// compiler's 128-bit integers, on
 // the operands the conversion meets (divisors with their top bit set) and on
 // the edges of both ranges: a wrong carry or a missed correction step shows
 // as one wrong bit somewhere among them.
@@ -73,6 +74,11 @@ TEST(ScoreWide, PortableQuotientIsExact)
                 std::uint64_t rNative = 0;
                 ASSERT_EQ(score_wide::divide(hi, lo, d, rNative), q);
                 ASSERT_EQ(rNative, r);
+                std::uint64_t rReciprocal = 0;
+                ASSERT_EQ(score_wide::divideByReciprocal(hi, lo, d, score_wide::reciprocal(d), rReciprocal),
+                          q)
+                    << hi << ":" << lo << " / " << d;
+                ASSERT_EQ(rReciprocal, r);
             }
 }
 
