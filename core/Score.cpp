@@ -551,6 +551,13 @@ namespace score_detail {
     throw EConvertError(std::move(message));
 }
 
+ScoreValue scaleShort(std::uint64_t q, int n, std::uint16_t sign) noexcept
+{
+    Magnitude v = exactValue(q, 0);
+    divide(v, score_tables::kUnit[-n], kUnitReciprocal[-n]);
+    return {v.significand, static_cast<std::uint16_t>(sign | v.field)};
+}
+
 ScoreValue convertOrThrow(std::string_view text)
 {
     const ScoreResult r = convert(text, g_separator);

@@ -83,14 +83,25 @@ ScoreValue convertOrThrow(std::string_view text);
 
 constexpr bool isDigit(char c) noexcept { return static_cast<unsigned char>(c - '0') < 10; }
 
-// Powers of five to 5^9, and for 5^1..5^3 the inverse modulo 2^64 and the
-// largest multiple that fits: q is divisible by 5^m exactly when
-// q * inverse <= limit, and the product is then the quotient.
-inline constexpr std::uint64_t kShortFive[10] = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
-inline constexpr std::uint64_t kShortInverse[4] = {1, 0xCCCCCCCCCCCCCCCD, 0x8F5C28F5C28F5C29,
-                                                   0x1CAC083126E978D5};
-inline constexpr std::uint64_t kShortLimit[4] = {UINT64_MAX, UINT64_MAX / 5, UINT64_MAX / 25,
-                                                 UINT64_MAX / 125};
+// Powers of five to 5^9, their inverses modulo 2^64 and the largest
+// multiples that fit: q is divisible by 5^m exactly when q * inverse <=
+// limit, and the product is then the quotient.
+inline constexpr auto kShortFive = [] {
+    struct {
+        std::uint64_t power[10], inverse[10], limit[10];
+    } t{};
+    std::uint64_t p = 1;
+    for (int m = 0; m < 10; ++m) {
+        t.power[m] = p;
+        std::uint64_t x = p;  // Newton's iteration doubles the correct low bits
+        for (int i = 0; i < 6; ++i)
+            x *= 2 - p * x;
+        t.inverse[m] = x;
+        t.limit[m] = UINT64_MAX / p;
+        p *= 5;
+    }
+    return t;
+}();
 
 #if defined(__x86_64__)
 // i * 2^-k for i < 1024 and k = 0..3, every one exact in a float.
@@ -103,27 +114,30 @@ inline constexpr auto kSmallScores = [] {
 }();
 #endif
 
-// The most common scores, inline: spaces, a sign, up to nine digits, at most
-// three fraction digits, a one-digit exponent, spaces. Their value q * 10^n
+// The most common scores, inline: spaces, a sign, up to nine digits, up to
+// nine fraction digits, a one-digit exponent, spaces. Their value q * 10^n
 // is exact in binary when n >= 0, or when 5^-n divides q, and is then
-// (q * 5^n) * 2^n: the model's steps do not round it. Anything else is left
-// to ConvertScore.
+// (q * 5^n) * 2^n: the model's steps do not round it. Otherwise it is the
+// one rounded division q / 10^-n (scaleShort): q is below 10^18 and
+// -n at most 9, so nothing overflows or meets the denormals. Any other text
+// is left to ConvertScore.
 struct ShortScore {
-    std::uint64_t q;  // the value is q * 2^n
+    enum Kind : std::uint8_t { Exact, Rounded, Other };
+    std::uint64_t q;  // Exact: the value is q * 2^n; Rounded: q * 10^n
     int n;
     std::uint16_t sign;  // 0x8000 for "-"
-    bool ok;
+    Kind kind;
 };
 
 [[gnu::always_inline]] inline ShortScore convertShort(std::string_view text, char separator) noexcept
 {
-    constexpr ShortScore no = {0, 0, 0, false};
+    constexpr ShortScore other = {0, 0, 0, ShortScore::Other};
     const char *p = text.data();
     const char *const end = p + text.size();
     while (p != end && *p == ' ')
         ++p;
     if (p == end)
-        return no;
+        return other;
     std::uint16_t sign = 0;
     if (*p == '-' || *p == '+') {
         sign = *p == '-' ? 0x8000 : 0;
@@ -134,33 +148,37 @@ struct ShortScore {
     for (; p != end && isDigit(*p) && p - first < 9; ++p)
         q = q * 10 + static_cast<unsigned>(*p - '0');
     if (p == first)
-        return no;
+        return other;
     int n = 0;
     if (p != end && *p == separator) {
         const char *const fraction = ++p;
-        for (; p != end && isDigit(*p) && p - fraction < 3; ++p)
+        for (; p != end && isDigit(*p) && p - fraction < 9; ++p)
             q = q * 10 + static_cast<unsigned>(*p - '0');
         n = -static_cast<int>(p - fraction);
     }
     if (p != end && (*p == 'e' || *p == 'E')) {
         if (++p == end || !isDigit(*p))
-            return no;
+            return other;
         n += *p++ - '0';
     }
     while (p != end && *p == ' ')
         ++p;
-    if (p != end)  // a tenth digit, a fourth fraction digit, anything else
-        return no;
+    if (p != end)  // a tenth digit on either side, anything else
+        return other;
     if (n < 0) {
-        const std::uint64_t quotient = q * kShortInverse[-n];
-        if (quotient > kShortLimit[-n])
-            return no;
+        const std::uint64_t quotient = q * kShortFive.inverse[-n];
+        if (quotient > kShortFive.limit[-n])
+            return {q, n, sign, ShortScore::Rounded};
         q = quotient;
     } else {
-        q *= kShortFive[n];  // below 10^12 * 5^6 < 2^54
+        // At most 10^(9 + k) * 5^(9 - k) for k fraction digits: below 2^60.
+        q *= kShortFive.power[n];
     }
-    return {q, n, sign, true};
+    return {q, n, sign, ShortScore::Exact};
 }
+
+// The Rounded short scores, out of line.
+ScoreValue scaleShort(std::uint64_t q, int n, std::uint16_t sign) noexcept;
 
 inline ScoreValue fieldsOf(ShortScore s) noexcept
 {
@@ -216,13 +234,17 @@ inline char DecimalSeparator() noexcept { return score_detail::g_separator; }
 inline ScoreNumber ScoreToNumber(std::string_view text)
 {
     const score_detail::ShortScore s = score_detail::convertShort(text, score_detail::g_separator);
-    if (!s.ok) [[unlikely]]
+    if (s.kind != score_detail::ShortScore::Exact) [[unlikely]] {
+        if (s.kind == score_detail::ShortScore::Rounded)
+            return ScoreNumberOf(score_detail::scaleShort(s.q, s.n, s.sign));
         return ScoreNumberOf(score_detail::convertOrThrow(text));
+    }
 #if defined(__x86_64__)
     // Small values come from a table of floats, each exact: a load of a
     // constant is quicker than reading back the fields just stored.
     using score_detail::kSmallScores;
-    if (s.n >= 0 ? s.n < 10 && s.q < (std::size(kSmallScores[0]) >> s.n) : s.q < std::size(kSmallScores[0])) {
+    constexpr std::size_t kCount = std::size(kSmallScores[0]);
+    if (s.n >= 0 ? s.q < (kCount >> s.n) : -s.n < static_cast<int>(std::size(kSmallScores)) && s.q < kCount) {
         const long double v = s.n >= 0 ? kSmallScores[0][s.q << s.n] : kSmallScores[-s.n][s.q];
         return s.sign ? -v : v;
     }

@@ -98,6 +98,11 @@ constexpr ValueCase kValues[] = {
     // Thirty fraction digits divide by the rounded 10^30, twenty-nine by the exact 10^29.
     {'.', "1.000000000000000000000000000000", 0xFFFFFFFFFFFFFFFFp-64L},  // 3FFE FFFFFFFFFFFFFFFF
     {'.', "1.00000000000000000000000000000", 0x1p+0L},  // 3FFF 8000000000000000
+    // Short texts: exact zeros with many fraction digits, one rounded division.
+    {'.', "0.000000000", 0.0L},
+    {'.', "  -000000.0000000 ", -0.0L},
+    {'.', "0.1", 0xCCCCCCCCCCCCCCCDp-67L},
+    {'.', "-0.000000001", -0x89705F4136B4A597p-93L},
     {'.', ".", 0.0L},
     {'.', ".e5", 0.0L},
     {'.', "-.", -0.0L},  // 8000 0000000000000000
