@@ -3,9 +3,7 @@
 // sequence of rounded steps, computed with integers alone, so that every
 // machine agrees on who advances.
 
-#include <array>
 #include <compare>
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -83,36 +81,28 @@ ScoreValue convertOrThrow(std::string_view text);
 
 constexpr bool isDigit(char c) noexcept { return static_cast<unsigned char>(c - '0') < 10; }
 
-// Powers of five to 5^9, their inverses modulo 2^64 and the largest
-// multiples that fit: q is divisible by 5^m exactly when q * inverse <=
-// limit, and the product is then the quotient.
+// For q * 10^n with |n| <= 9, indexed by n + 9: for n >= 0 the factor 5^n,
+// for n < 0 the inverse of 5^-n modulo 2^64 and the largest multiple of
+// 5^-n that fits. q is divisible by 5^-n exactly when q * inverse <= limit,
+// and the product is then the quotient; for n >= 0 the product is below
+// 2^60 and the limit never stops it. One table, so no branch picks a side.
 inline constexpr auto kShortFive = [] {
     struct {
-        std::uint64_t power[10], inverse[10], limit[10];
+        std::uint64_t factor[19], limit[19];
     } t{};
     std::uint64_t p = 1;
     for (int m = 0; m < 10; ++m) {
-        t.power[m] = p;
         std::uint64_t x = p;  // Newton's iteration doubles the correct low bits
         for (int i = 0; i < 6; ++i)
             x *= 2 - p * x;
-        t.inverse[m] = x;
-        t.limit[m] = UINT64_MAX / p;
+        t.factor[9 + m] = p;
+        t.limit[9 + m] = UINT64_MAX;
+        t.factor[9 - m] = x;
+        t.limit[9 - m] = UINT64_MAX / p;
         p *= 5;
     }
     return t;
 }();
-
-#if defined(__x86_64__)
-// i * 2^-k for i < 1024 and k = 0..3, every one exact in a float.
-inline constexpr auto kSmallScores = [] {
-    std::array<std::array<float, 1024>, 4> t{};
-    for (std::size_t k = 0; k < t.size(); ++k)
-        for (std::size_t i = 0; i < t[k].size(); ++i)
-            t[k][i] = static_cast<float>(i) / static_cast<float>(1u << k);
-    return t;
-}();
-#endif
 
 // The most common scores, inline: spaces, a sign, up to nine digits, up to
 // nine fraction digits, a one-digit exponent, spaces. Their value q * 10^n
@@ -156,7 +146,7 @@ struct ShortScore {
             q = q * 10 + static_cast<unsigned>(*p - '0');
         n = -static_cast<int>(p - fraction);
     }
-    if (p != end && (*p == 'e' || *p == 'E')) {
+    if (p != end && (*p | 0x20) == 'e') {
         if (++p == end || !isDigit(*p))
             return other;
         n += *p++ - '0';
@@ -165,16 +155,11 @@ struct ShortScore {
         ++p;
     if (p != end)  // a tenth digit on either side, anything else
         return other;
-    if (n < 0) {
-        const std::uint64_t quotient = q * kShortFive.inverse[-n];
-        if (quotient > kShortFive.limit[-n])
-            return {q, n, sign, ShortScore::Rounded};
-        q = quotient;
-    } else {
-        // At most 10^(9 + k) * 5^(9 - k) for k fraction digits: below 2^60.
-        q *= kShortFive.power[n];
-    }
-    return {q, n, sign, ShortScore::Exact};
+    // At most 10^(9 + k) * 5^(9 - k) for k fraction digits when n >= 0.
+    const std::uint64_t scaled = q * kShortFive.factor[n + 9];
+    if (scaled > kShortFive.limit[n + 9])
+        return {q, n, sign, ShortScore::Rounded};
+    return {scaled, n, sign, ShortScore::Exact};
 }
 
 // The Rounded short scores, out of line.
@@ -231,7 +216,7 @@ inline char DecimalSeparator() noexcept { return score_detail::g_separator; }
 
 // Converts one score text with the current separator; throws EConvertError
 // with "'<text>' is not a valid floating point value" when it is rejected.
-inline ScoreNumber ScoreToNumber(std::string_view text)
+[[gnu::always_inline]] inline ScoreNumber ScoreToNumber(std::string_view text)
 {
     const score_detail::ShortScore s = score_detail::convertShort(text, score_detail::g_separator);
     if (s.kind != score_detail::ShortScore::Exact) [[unlikely]] {
@@ -240,13 +225,17 @@ inline ScoreNumber ScoreToNumber(std::string_view text)
         return ScoreNumberOf(score_detail::convertOrThrow(text));
     }
 #if defined(__x86_64__)
-    // Small values come from a table of floats, each exact: a load of a
-    // constant is quicker than reading back the fields just stored.
-    using score_detail::kSmallScores;
-    constexpr std::size_t kCount = std::size(kSmallScores[0]);
-    if (s.n >= 0 ? s.q < (kCount >> s.n) : -s.n < static_cast<int>(std::size(kSmallScores)) && s.q < kCount) {
-        const long double v = s.n >= 0 ? kSmallScores[0][s.q << s.n] : kSmallScores[-s.n][s.q];
-        return s.sign ? -v : v;
+    // A value of at most 53 bits is written as a double and loaded from it,
+    // exactly: a store and a load of the same 8 bytes, where the 10-byte
+    // load of the fields would wait for their two stores to finish.
+    if (s.q < std::uint64_t{1} << 53) {
+        const int shift = __builtin_clzll(s.q | 1);
+        const std::uint64_t magnitude = static_cast<std::uint64_t>(1023 + 63 - shift + s.n) << 52
+            | ((s.q << shift) >> 11 & ((std::uint64_t{1} << 52) - 1));
+        const std::uint64_t bits = std::uint64_t{s.sign} << 48 | (s.q != 0 ? magnitude : 0);
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        return d;
     }
 #endif
     return ScoreNumberOf(score_detail::fieldsOf(s));
