@@ -256,28 +256,49 @@ bool addDigit(Magnitude &v, unsigned d) noexcept
     return roundInteger(h, l, 0, v);
 }
 
-// v = v * 10, count times, for v of at least 2^68; false on overflow. The
-// product of the significand and 10 has 67 or 68 bits, so 3 or 4 of them
-// are rounded off: this is multiply() with what it cannot meet left out.
+// v = v * 10, count times, for v of at least 2^68; false on overflow.
+// s * 10 has 67 bits below kSixtyEightBits and 68 from there, so 3 or 4
+// bits are rounded off, and both results come from shifts and adds alone,
+// while the choice is made from s itself; so a step waits for no multiply:
+//   3 bits: s * 10 / 8 = s + s / 4, with s mod 4 quarters below the unit;
+//   4 bits: s * 10 / 16 = 5a + 5b / 8 for s = 8a + b, with 5b mod 8
+//           eighths below it.
+// Whether each rounds up (above a half, or a half with the result odd)
+// depends only on the low bits of s, so it is read from a mask. Neither sum
+// carries out of 64 bits, and both keep the top bit set.
+constexpr std::uint64_t kSixtyEightBits = 0xCCCCCCCCCCCCCCCD;  // ceil(2^67 / 10)
+
+constexpr unsigned kUpThree = [] {
+    unsigned mask = 0;
+    for (unsigned low = 0; low < 8; ++low) {  // s mod 8
+        const unsigned quarters = low & 3, odd = (low ^ (low >> 2)) & 1;
+        mask |= unsigned{quarters > 2 || (quarters == 2 && odd)} << low;
+    }
+    return mask;
+}();
+
+constexpr unsigned kUpFour = [] {
+    unsigned mask = 0;
+    for (unsigned low = 0; low < 16; ++low) {  // s mod 16
+        const unsigned b5 = (low & 7) * 5, eighths = b5 & 7;
+        const unsigned odd = ((low >> 3) ^ (b5 >> 3)) & 1;  // of 5a + 5b / 8
+        mask |= unsigned{eighths > 4 || (eighths == 4 && odd)} << low;
+    }
+    return mask;
+}();
+
 bool timesTen(Magnitude &v, std::size_t count) noexcept
 {
     std::uint64_t s = v.significand;
     unsigned field = v.field;
     for (; count != 0; --count) {
-        const U128 p = score_wide::multiply(s, 10);
-        const unsigned shift = 3 + static_cast<unsigned>(p.hi >> 3);
-        const std::uint64_t kept = p.hi << (64 - shift) | p.lo >> shift;
-        const std::uint64_t rest = p.lo << (64 - shift);
-        // Up when rest is above a half, or a half with kept odd: exactly
-        // when this sum carries.
-        std::uint64_t sum;
-        const bool up = __builtin_add_overflow(rest, (kTopBit - 1) + (kept & 1), &sum);
-        s = kept + up;
-        field += shift;
-        if (s == 0) [[unlikely]] {
-            s = kTopBit;
-            ++field;
-        }
+        const bool four = s >= kSixtyEightBits;
+        const std::uint64_t three = s + (s >> 2) + ((kUpThree >> (s & 7)) & 1);
+        const std::uint64_t a = s >> 3;
+        const auto b5 = static_cast<unsigned>(s & 7) * 5;
+        const std::uint64_t fourBits = a * 5 + (b5 >> 3) + ((kUpFour >> (s & 15)) & 1);
+        s = four ? fourBits : three;
+        field += 3 + four;
         if (field > kLargestField) [[unlikely]]
             return false;
     }
