@@ -157,7 +157,7 @@ int main(int argc, char **argv)
         std::printf("%-30s %5zu %10.1f %12.1f %7.2fx %s%4.1fx %s\n", c.name, c.texts.size(), median(oursNs),
                     median(theirsNs), ratio, ">=", c.goal, met ? "met" : "MISSED");
     }
-    // The design's callers take the throwing wrapper; a rejection there pays
+    // The tournament table calls the throwing wrapper; a rejection there pays
     // for the exception and its message, which no goal covers.
     const std::string bad = "abc";
     std::vector<double> throwNs;
