@@ -3,7 +3,6 @@
 // sequence of rounded steps, computed with integers alone, so that every
 // machine agrees on who advances.
 
-#include <compare>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -39,21 +38,33 @@ struct ScoreValue {
     std::uint64_t significand = 0;
     std::uint16_t signExponent = 0;
 
-    friend constexpr std::weak_ordering operator<=>(ScoreValue a, ScoreValue b) noexcept
+    // -1, 0 or 1 as a is below, equal to or above b. (No operator<=>: Qt's
+    // moc, which reads this header through the shell's, cannot parse
+    // <compare>.)
+    friend constexpr int compare(ScoreValue a, ScoreValue b) noexcept
     {
         // Zero has a zero significand whatever its sign; every other value
         // orders by its magnitude's fields, the exponent first.
         const bool aNegative = (a.signExponent >> 15) != 0 && a.significand != 0;
         const bool bNegative = (b.signExponent >> 15) != 0 && b.significand != 0;
         if (aNegative != bNegative)
-            return aNegative ? std::weak_ordering::less : std::weak_ordering::greater;
+            return aNegative ? -1 : 1;
         const unsigned aField = a.signExponent & 0x7FFFu, bField = b.signExponent & 0x7FFFu;
-        std::weak_ordering magnitude = aField != bField ? aField <=> bField : a.significand <=> b.significand;
+        int magnitude = 0;
         if (a.significand == 0 && b.significand == 0)
-            magnitude = std::weak_ordering::equivalent;
-        return aNegative ? 0 <=> magnitude : magnitude;
+            magnitude = 0;
+        else if (aField != bField)
+            magnitude = aField < bField ? -1 : 1;
+        else if (a.significand != b.significand)
+            magnitude = a.significand < b.significand ? -1 : 1;
+        return aNegative ? -magnitude : magnitude;
     }
-    friend constexpr bool operator==(ScoreValue a, ScoreValue b) noexcept { return (a <=> b) == 0; }
+    friend constexpr bool operator==(ScoreValue a, ScoreValue b) noexcept { return compare(a, b) == 0; }
+    friend constexpr bool operator!=(ScoreValue a, ScoreValue b) noexcept { return compare(a, b) != 0; }
+    friend constexpr bool operator<(ScoreValue a, ScoreValue b) noexcept { return compare(a, b) < 0; }
+    friend constexpr bool operator>(ScoreValue a, ScoreValue b) noexcept { return compare(a, b) > 0; }
+    friend constexpr bool operator<=(ScoreValue a, ScoreValue b) noexcept { return compare(a, b) <= 0; }
+    friend constexpr bool operator>=(ScoreValue a, ScoreValue b) noexcept { return compare(a, b) >= 0; }
 };
 
 enum class ScoreStatus : std::uint8_t {
@@ -211,6 +222,10 @@ inline ScoreValue ScoreNumberOf(ScoreValue v) noexcept { return v; }
 inline ScoreValue ScoreValueOf(ScoreValue v) noexcept { return v; }
 
 // The decimal separator that ScoreToNumber accepts (one byte, "." at start).
+// It is process-wide rather than an argument: ScoreToNumber takes the text
+// alone, and the separator is the user's locale's, one for the whole
+// program, which the shell sets at start and again when the locale changes
+// (shell/DecimalSeparator.h). Only the one user-interface thread touches it.
 inline void SetDecimalSeparator(char separator) noexcept { score_detail::g_separator = separator; }
 inline char DecimalSeparator() noexcept { return score_detail::g_separator; }
 

@@ -321,6 +321,9 @@ TEST(ScoreValueOrder, FieldsOrderAsTheValues)
             EXPECT_EQ(vx < vy, want < 0);
             EXPECT_EQ(vx > vy, want > 0);
             EXPECT_EQ(vx == vy, want == 0);
+            EXPECT_EQ(vx <= vy, want <= 0);
+            EXPECT_EQ(vx >= vy, want >= 0);
+            EXPECT_EQ(vx != vy, want != 0);
         }
     mpfr_clears(a, b, static_cast<mpfr_ptr>(nullptr));
 }
