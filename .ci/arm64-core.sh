@@ -7,6 +7,9 @@
 # tests whose digest is compared; it is skipped with a note when absent.
 # Cost on the development machine: about 20 s with the packages installed
 # (build 10 s, the oracle's texts under emulation 10 s).
+# With VANTREL_ARM64_APP=1 the whole program is cross-built too, against
+# Debian's arm64 Qt, and started offscreen under qemu for 10 s: about 200
+# more arm64 packages on a new machine, then 20 s of build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native=${1:-}
@@ -23,6 +26,9 @@ seed=20261222
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 arm64_packages=(libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64)
+app=${VANTREL_ARM64_APP:-0}
+[ "$app" = 1 ] && arm64_packages+=(qt6-base-dev:arm64 libjpeg62-turbo-dev:arm64 libfontconfig-dev:arm64
+  libxcb1-dev:arm64 libxcb-damage0-dev:arm64)
 missing=()
 for p in g++-aarch64-linux-gnu qemu-user "${arm64_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -69,3 +75,16 @@ if [ -n "$native" ]; then
 else
   echo "arm64: oracle digest over $texts texts: $arm (no x86-64 build to compare with)"
 fi
+
+[ "$app" = 1 ] || exit 0
+# The whole program: Qt's host tools (moc, rcc, uic) are the x86-64 ones.
+appbuild=build/arm64-app
+cmake -S . -B "$appbuild" -G Ninja --toolchain "$PWD/$build/toolchain.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBUILD_TESTING=OFF -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+cmake --build "$appbuild" -j "${JOBS:-4}" --target vantrel
+file "$appbuild/app/vantrel" | grep -q 'ARM aarch64' || { echo "arm64: the program is not an arm64 build" >&2; exit 1; }
+# Still running after 10 s (timeout's 124) is a start that held.
+rc=0
+XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=offscreen timeout 10 qemu-aarch64 "$appbuild/app/vantrel" || rc=$?
+[ "$rc" -eq 124 ] || { echo "arm64: the program ended with $rc within 10 s" >&2; exit 1; }
+echo "arm64: the program built and ran 10 s offscreen under qemu"
