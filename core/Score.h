@@ -144,12 +144,12 @@ struct ShortScore {
         sign = *p == '-' ? 0x8000 : 0;
         ++p;
     }
-    std::uint64_t q = 0;
-    const char *const first = p;
+    if (p == end || !isDigit(*p))
+        return other;
+    std::uint64_t q = static_cast<unsigned>(*p - '0');
+    const char *const first = p++;
     for (; p != end && isDigit(*p) && p - first < 9; ++p)
         q = q * 10 + static_cast<unsigned>(*p - '0');
-    if (p == first)
-        return other;
     int n = 0;
     if (p != end && *p == separator) {
         const char *const fraction = ++p;
