@@ -82,12 +82,7 @@ char g_separator = '.';
 // Out of line, so that the success path carries none of the message code.
 [[noreturn, gnu::cold, gnu::noinline]] void fail(std::string_view text)
 {
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message += text;
-    message += "' is not a valid floating point value";
-    throw EConvertError(std::move(message));
+    throw EConvertError(kConvertErrorMessage.around(text));
 }
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }

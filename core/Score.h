@@ -2,12 +2,17 @@
 // Score conversion: a score text becomes an 80-bit extended value by a fixed
 // sequence of x87 steps, so that every machine agrees on who advances.
 
+#include "core/SentenceFrame.h"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+
+// The message of a rejected score, around the score's text.
+inline constexpr SentenceFrame kConvertErrorMessage{"'", "' is not a valid floating point value"};
 
 // A score text that is not a number, or whose value overflows.
 class EConvertError : public std::runtime_error {

@@ -3,9 +3,11 @@
 // congratulation show, a tournament name that becomes the caption and the
 // title line, an entry fee. Each is shown character for character as plain
 // text, never read as markup, and nothing it names is opened.
+#include "core/Score.h"
 #include "shell/Shell.h"
 #include "tests/support/Form1Test.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/ReadingOrder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +23,8 @@
 #include <functional>
 
 namespace {
+
+QFont messageFont() { return QApplication::font("QMessageBox"); }
 
 QString congratulation(const QString &champion)
 {
@@ -96,6 +100,8 @@ private slots:
 
     void typedTextIsShownAsText_data();
     void typedTextIsShownAsText();
+    void typedTextCannotTurnTheProgramsWordsRound_data();
+    void typedTextCannotTurnTheProgramsWordsRound();
 
 private:
     // Pastes `text` over whatever the field holds, as a user pastes it: a
@@ -190,6 +196,69 @@ void TestHostileInput::typedTextIsShownAsText()
     QCOMPARE(form->windowTitle(), typed);
 
     QVERIFY2(!watch.opened(), "the picture the text names was opened");
+}
+
+void TestHostileInput::typedTextCannotTurnTheProgramsWordsRound_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("right-to-left override") << QString::fromUtf8("Анна\u202EТурнира");
+    QTest::newRow("right-to-left embedding left open") << QString::fromUtf8("\u202Bשלום, abc");
+    QTest::newRow("override after a stray isolate end") << QString::fromUtf8("x\u2069\u202Eabc");
+    QTest::newRow("isolate left open, then an override") << QString::fromUtf8("\u2067שלום\u202Eabc");
+}
+
+// A name or fee with right-to-left letters or direction controls reads as
+// typed, inside its own place: the program's words around it in the fee
+// line, the congratulation, the error box and the caption still read left
+// to right, in order. The slots keep the text exactly.
+void TestHostileInput::typedTextCannotTurnTheProgramsWordsRound()
+{
+    QFETCH(QString, typed);
+    const auto frameSizes = [](const SentenceFrame &f) {
+        return std::pair{QString::fromUtf8(f.before.data(), qsizetype(f.before.size())).size(),
+                         QString::fromUtf8(f.after.data(), qsizetype(f.after.size())).size()};
+    };
+
+    form->Edit1->setText(typed);
+    const BoxSeen error = answerNextBox([&] { QTest::mouseClick(form->BitBtn2, Qt::LeftButton); });
+    QCOMPARE(error.kind, QString("ErrorBox"));
+    const auto [errorBefore, errorAfter] = frameSizes(kConvertErrorMessage);
+    QVERIFY2(programWordsReadInOrder(error.labelText, messageFont(), errorBefore, errorAfter + 1),
+             qPrintable(error.labelText));
+    QVERIFY(activate(form.get()));
+
+    form->Edit15->setText(typed);
+    form->Edit23->setText(typed);
+    form->Edit24->setText(typed);
+    for (TEdit *score : {form->Edit1, form->Edit9, form->Edit13})
+        score->setText("2");
+    for (TEdit *score : {form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6, form->Edit7,
+                         form->Edit8, form->Edit10, form->Edit11, form->Edit12, form->Edit14})
+        score->setText("1");
+    for (TBitBtn *button : {form->BitBtn1, form->BitBtn5, form->BitBtn6, form->BitBtn2, form->BitBtn3})
+        QTest::mouseClick(button, Qt::LeftButton);
+    const BoxSeen info = answerNextBox([&] { QTest::mouseClick(form->BitBtn4, Qt::LeftButton); });
+    QCOMPARE(info.kind, QString("InfoBox"));
+    const auto [infoBefore, infoAfter] = frameSizes(kCongratulation);
+    QVERIFY2(programWordsReadInOrder(info.labelText, messageFont(), infoBefore, infoAfter),
+             qPrintable(info.labelText));
+
+    const auto [feeBefore, feeAfter] = frameSizes(kFeeSentence);
+    QVERIFY2(programWordsReadInOrder(form->Label30->shownText(), form->Label30->font(), feeBefore, feeAfter),
+             qPrintable(form->Label30->shownText()));
+    // The window system may add its own words after the caption.
+    const QString addedByTheDesktop = QString::fromUtf8(" — Vantrel");
+    QVERIFY2(programWordsReadInOrder(form->windowTitle() + addedByTheDesktop, form->font(), 0,
+                                     addedByTheDesktop.size()),
+             qPrintable(form->windowTitle()));
+
+    // The slots and the labels that show a name alone keep it as typed.
+    QCOMPARE(QString::fromStdString(form->Bracket.Champion), typed);
+    QCOMPARE(QString::fromStdString(form->Bracket.WindowCaption), typed);
+    QCOMPARE(QString::fromStdString(form->Bracket.FeeLine),
+             QString::fromStdString(kFeeSentence.around(typed.toStdString())));
+    QCOMPARE(form->Label15->text(), typed);
+    QCOMPARE(form->Label28->text(), typed);
 }
 
 QTEST_MAIN(TestHostileInput)
