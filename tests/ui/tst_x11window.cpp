@@ -1,0 +1,106 @@
+// The main window on a real X server, with or without a window manager (run
+// by tests/e2e/x11_window.sh): what the window system is told of a huge
+// tournament name.
+#include "shell/Shell.h"
+#include "tests/support/Form1Test.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+xcb_connection_t *x11()
+{
+    auto *native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return native ? native->connection() : nullptr;
+}
+
+xcb_atom_t atom(const char *name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(x11(), 0, uint16_t(std::strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, void (*)(void *)> reply(
+        xcb_intern_atom_reply(x11(), cookie, nullptr), std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The window's _NET_WM_NAME as the X server holds it; a round trip, so a
+// broken connection shows here at the latest.
+QByteArray netWmName(QWidget *w)
+{
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        x11(), 0, xcb_window_t(w->winId()), atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1 << 24);
+    std::unique_ptr<xcb_get_property_reply_t, void (*)(void *)> reply(
+        xcb_get_property_reply(x11(), cookie, nullptr), std::free);
+    if (!reply)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+// Whether a window manager runs on the display.
+bool windowManagerRuns()
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x11())).data->root;
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(x11(), 0, root, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1);
+    std::unique_ptr<xcb_get_property_reply_t, void (*)(void *)> reply(
+        xcb_get_property_reply(x11(), cookie, nullptr), std::free);
+    return reply && xcb_get_property_value_length(reply.get()) > 0;
+}
+
+}  // namespace
+
+class TestX11Window : public Form1Test {
+    Q_OBJECT
+protected slots:
+    // Without a window manager nobody activates the window: shown and
+    // exposed is all these tests need.
+    void init() override
+    {
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+private slots:
+    void initTestCase();
+    void hugeTournamentNameIsCutForTheWindowSystem();
+};
+
+void TestX11Window::initTestCase()
+{
+    if (!x11())
+        QSKIP("not on X11");
+    qInfo("window manager: %s", windowManagerRuns() ? "yes" : "none");
+}
+
+// Past 16 MiB the caption no longer fits in one X request, and the broken
+// connection ends the program: the window system gets a bounded caption,
+// the table and the slots the whole name.
+void TestX11Window::hugeTournamentNameIsCutForTheWindowSystem()
+{
+    // 17 MiB in UTF-8, as the caption goes to the server.
+    const QString name = QString::fromUtf8("Кубок ") + QString((17 << 20) / 2, QChar(0x0436));
+    form->Edit23->setText(name);
+    QTest::mouseClick(form->BitBtn5, Qt::LeftButton);
+    QTest::qWait(200);
+
+    const QByteArray told = netWmName(form.get());
+    QVERIFY2(!told.isEmpty(), "no caption on the X server");
+    QVERIFY2(told.size() <= (kLongestCaption + 1) * 3, qPrintable(QString("%1 bytes").arg(told.size())));
+    QVERIFY(name.startsWith(QString::fromUtf8(told).chopped(1)));
+    QCOMPARE(form->Label28->text().size(), name.size());
+    QCOMPARE(QString::fromStdString(form->Bracket.WindowCaption).size(), name.size());
+    QCOMPARE(QString::fromStdString(form->Bracket.TitleLine).size(), name.size());
+}
+
+QTEST_MAIN(TestX11Window)
+#include "tst_x11window.moc"
