@@ -332,4 +332,4 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-int TForm1::largestClientExtent() const { return ::largestClientExtent(this); }
+QSize TForm1::largestClientSize() const { return ::largestClientSize(this); }

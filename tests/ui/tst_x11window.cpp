@@ -1,10 +1,11 @@
 // The main window on a real X server, with or without a window manager (run
 // by tests/e2e/x11_window.sh): what the window system is told of a huge
-// tournament name.
+// tournament name, and where a window widened by a long name stands.
 #include "shell/Shell.h"
 #include "tests/support/Form1Test.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -73,6 +74,8 @@ protected slots:
 private slots:
     void initTestCase();
     void hugeTournamentNameIsCutForTheWindowSystem();
+    void longNamesKeepTheLeftPartOnTheScreen_data();
+    void longNamesKeepTheLeftPartOnTheScreen();
 };
 
 void TestX11Window::initTestCase()
@@ -100,6 +103,43 @@ void TestX11Window::hugeTournamentNameIsCutForTheWindowSystem()
     QCOMPARE(form->Label28->text().size(), name.size());
     QCOMPARE(QString::fromStdString(form->Bracket.WindowCaption).size(), name.size());
     QCOMPARE(QString::fromStdString(form->Bracket.TitleLine).size(), name.size());
+}
+
+void TestX11Window::longNamesKeepTheLeftPartOnTheScreen_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("349 characters") << 349;
+    QTest::newRow("100 KB") << 100 * 1024;
+}
+
+// The window grows with its labels; whatever the window manager does with
+// so wide a window, the panel with the fields and the round buttons stay
+// where the mouse reaches them.
+void TestX11Window::longNamesKeepTheLeftPartOnTheScreen()
+{
+    QFETCH(int, length);
+    const QString name(length, u'W');
+    form->Edit23->setText(name);
+    form->Edit15->setText(name);
+    QTest::mouseClick(form->BitBtn5, Qt::LeftButton);
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    QVERIFY(form->width() > 793);
+
+    // The window manager places the window after the resize: give it time,
+    // then ask the X server where the controls are (mapToGlobal asks it).
+    QTest::qWait(500);
+    const QRect screen = form->screen()->availableVirtualGeometry();
+    const auto onScreen = [&](QWidget *w) {
+        return screen.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+    };
+    const QString place = QString("the window %1 wide, its panel at x = %2")
+                              .arg(form->frameGeometry().width())
+                              .arg(form->Panel1->mapToGlobal(QPoint(0, 0)).x());
+    QVERIFY2(onScreen(form->Panel1), qPrintable(place));
+    QVERIFY2(onScreen(form->BitBtn4), qPrintable(place));
+    // The design's sizing holds up to the cap: the title line's end.
+    QCOMPARE(form->centralWidget()->width(),
+             std::min(form->Label28->geometry().right() + 1, form->largestClientSize().width()));
 }
 
 QTEST_MAIN(TestX11Window)
