@@ -3,6 +3,7 @@
 #include "shell/BidiText.h"
 #include "shell/CaptionText.h"
 #include "shell/EmptyTitle.h"
+#include "shell/Lifetime.h"
 #include "ui/Faces.h"
 #include "ui/FitToChildren.h"
 #include "ui/Product.h"
@@ -15,7 +16,15 @@
 #include <array>
 #include <string>
 
-TForm1 *Form1 = nullptr;
+TForm1Instance Form1;
+
+TForm1Instance &TForm1Instance::operator=(TForm1 *form)
+{
+    setMainWindow(form);
+    return *this;
+}
+
+TForm1Instance::operator TForm1 *() const { return qobject_cast<TForm1 *>(mainWindow()); }
 
 namespace {
 

@@ -20,7 +20,7 @@ const QChar FSI(0x2068), PDI(0x2069), RLO(0x202E), RLI(0x2067), PDF(0x202C), RLE
 
 }  // namespace
 
-class TestBidiText : public QObject {
+class tst_BidiText : public QObject {
     Q_OBJECT
 private slots:
     void isolated_data();
@@ -31,7 +31,7 @@ private slots:
     void reopening();
 };
 
-void TestBidiText::isolated_data()
+void tst_BidiText::isolated_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -50,7 +50,7 @@ void TestBidiText::isolated_data()
         << QString(RLI) + "a" + PDI << QString(FSI) + RLI + "a" + PDI + PDI;
 }
 
-void TestBidiText::isolated()
+void tst_BidiText::isolated()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
@@ -60,7 +60,7 @@ void TestBidiText::isolated()
         QVERIFY2(leavesNothingOpen(paragraph), "a control reaches past the isolate");
 }
 
-void TestBidiText::withUserTextIsolated_data()
+void tst_BidiText::withUserTextIsolated_data()
 {
     QTest::addColumn<QString>("sentence");
     QTest::addColumn<QString>("expected");
@@ -74,14 +74,14 @@ void TestBidiText::withUserTextIsolated_data()
     QTest::newRow("an empty user's part") << QString("<<>>") << QString("<<>>");
 }
 
-void TestBidiText::withUserTextIsolated()
+void tst_BidiText::withUserTextIsolated()
 {
     QFETCH(QString, sentence);
     QFETCH(QString, expected);
     QCOMPARE(::withUserTextIsolated(sentence, "<<", ">>"), expected);
 }
 
-void TestBidiText::reopening_data()
+void tst_BidiText::reopening_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("open");
@@ -96,7 +96,7 @@ void TestBidiText::reopening_data()
         << QString(130, RLO) + QString(5, PDF) << QString(125, RLO);
 }
 
-void TestBidiText::reopening()
+void tst_BidiText::reopening()
 {
     QFETCH(QString, text);
     QFETCH(QString, open);
@@ -106,5 +106,5 @@ void TestBidiText::reopening()
     QCOMPARE(controls.reopening(), open);
 }
 
-QTEST_GUILESS_MAIN(TestBidiText)
+QTEST_GUILESS_MAIN(tst_BidiText)
 #include "tst_biditext.moc"

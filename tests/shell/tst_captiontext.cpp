@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTextBoundaryFinder>
 
-class TestCaptionText : public QObject {
+class tst_CaptionText : public QObject {
     Q_OBJECT
 private slots:
     void shortCaptions_data();
@@ -14,7 +14,7 @@ private slots:
     void longCaptionsAreCut();
 };
 
-void TestCaptionText::shortCaptions_data()
+void tst_CaptionText::shortCaptions_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("told");
@@ -25,14 +25,14 @@ void TestCaptionText::shortCaptions_data()
     QTest::newRow("exactly the longest") << QString(kLongestCaption, u'x') << QString(kLongestCaption, u'x');
 }
 
-void TestCaptionText::shortCaptions()
+void tst_CaptionText::shortCaptions()
 {
     QFETCH(QString, caption);
     QFETCH(QString, told);
     QCOMPARE(captionForWindowSystem(caption), told);
 }
 
-void TestCaptionText::longCaptionsAreCut_data()
+void tst_CaptionText::longCaptionsAreCut_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<qsizetype>("kept");
@@ -48,7 +48,7 @@ void TestCaptionText::longCaptionsAreCut_data()
     QTest::newRow("one grapheme longer than the limit") << "a" + QString(n + 5, QChar(0x0301)) << n;
 }
 
-void TestCaptionText::longCaptionsAreCut()
+void tst_CaptionText::longCaptionsAreCut()
 {
     QFETCH(QString, caption);
     QFETCH(qsizetype, kept);
@@ -58,5 +58,5 @@ void TestCaptionText::longCaptionsAreCut()
     QCOMPARE(told.back(), QChar(0x2026));
 }
 
-QTEST_GUILESS_MAIN(TestCaptionText)
+QTEST_GUILESS_MAIN(tst_CaptionText)
 #include "tst_captiontext.moc"

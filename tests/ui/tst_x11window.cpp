@@ -58,7 +58,7 @@ bool windowManagerRuns()
 
 }  // namespace
 
-class TestX11Window : public Form1Test {
+class tst_X11Window : public Form1Test {
     Q_OBJECT
 protected slots:
     // Without a window manager nobody activates the window: shown and
@@ -78,7 +78,7 @@ private slots:
     void longNamesKeepTheLeftPartOnTheScreen();
 };
 
-void TestX11Window::initTestCase()
+void tst_X11Window::initTestCase()
 {
     if (!x11())
         QSKIP("not on X11");
@@ -88,7 +88,7 @@ void TestX11Window::initTestCase()
 // Past 16 MiB the caption no longer fits in one X request, and the broken
 // connection ends the program: the window system gets a bounded caption,
 // the table and the slots the whole name.
-void TestX11Window::hugeTournamentNameIsCutForTheWindowSystem()
+void tst_X11Window::hugeTournamentNameIsCutForTheWindowSystem()
 {
     // 17 MiB in UTF-8, as the caption goes to the server.
     const QString name = QString::fromUtf8("Кубок ") + QString((17 << 20) / 2, QChar(0x0436));
@@ -105,7 +105,7 @@ void TestX11Window::hugeTournamentNameIsCutForTheWindowSystem()
     QCOMPARE(QString::fromStdString(form->Bracket.TitleLine).size(), name.size());
 }
 
-void TestX11Window::longNamesKeepTheLeftPartOnTheScreen_data()
+void tst_X11Window::longNamesKeepTheLeftPartOnTheScreen_data()
 {
     QTest::addColumn<int>("length");
     QTest::newRow("349 characters") << 349;
@@ -115,7 +115,7 @@ void TestX11Window::longNamesKeepTheLeftPartOnTheScreen_data()
 // The window grows with its labels; whatever the window manager does with
 // so wide a window, the panel with the fields and the round buttons stay
 // where the mouse reaches them.
-void TestX11Window::longNamesKeepTheLeftPartOnTheScreen()
+void tst_X11Window::longNamesKeepTheLeftPartOnTheScreen()
 {
     QFETCH(int, length);
     const QString name(length, u'W');
@@ -142,5 +142,5 @@ void TestX11Window::longNamesKeepTheLeftPartOnTheScreen()
              std::min(form->Label28->geometry().right() + 1, form->largestClientSize().width()));
 }
 
-QTEST_MAIN(TestX11Window)
+QTEST_MAIN(tst_X11Window)
 #include "tst_x11window.moc"
