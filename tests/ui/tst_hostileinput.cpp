@@ -11,12 +11,17 @@
 #include "tests/support/ReadingOrder.h"
 
 #include <QApplication>
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -81,6 +86,8 @@ private slots:
     void typedTextIsShownAsText();
     void typedTextCannotTurnTheProgramsWordsRound_data();
     void typedTextCannotTurnTheProgramsWordsRound();
+    void longScoreScrollsInWholeCharacters_data();
+    void longScoreScrollsInWholeCharacters();
 
 private:
     // Pastes `text` over whatever the field holds, as a user pastes it: a
@@ -238,6 +245,62 @@ void tst_HostileInput::typedTextCannotTurnTheProgramsWordsRound()
              QString::fromStdString(kFeeSentence.around(typed.toStdString())));
     QCOMPARE(form->Label15->text(), typed);
     QCOMPARE(form->Label28->text(), typed);
+}
+
+void tst_HostileInput::longScoreScrollsInWholeCharacters_data()
+{
+    QTest::addColumn<QString>("score");
+    // The message starts with a quote, so the score's index 4095 is the
+    // message's 4096th character, where a piece of the view is full.
+    const QString digits(4094, u'7');
+    const QString rest(6000, u'7');
+    QTest::newRow("a letter and its breve") << digits + QString::fromUtf8("и\u0306") + rest;
+    QTest::newRow("a flag") << digits.left(4093) + QString::fromUtf8("🇷🇺") + rest;
+    QTest::newRow("a joined emoji") << digits.left(4092) + QString::fromUtf8("👩‍💻") + rest;
+    QTest::newRow("Hebrew after the cut") << digits + QString::fromUtf8("77שלום עולם") + rest;
+    QTest::newRow("an override in the last piece") << digits + rest + QChar(0x202E) + "abc";
+}
+
+// A score too long for the error box scrolls in pieces: each piece ends
+// where a character as the user sees it ends, reads left to right as the
+// whole message does, and the words after the score read in order.
+void tst_HostileInput::longScoreScrollsInWholeCharacters()
+{
+    QFETCH(QString, score);
+    form->Edit1->setText(score);
+    int pieces = 0;
+    bool readsLeftToRight = true, cutBetweenCharacters = true, wordsInOrder = false;
+    QString copied;
+    QString whole;
+    ModalAnswer answer([&](QWidget *box) {
+        if (auto *view = box->findChild<ScrollingText *>(); view && view->isVisible()) {
+            whole = view->text();
+            QTextBlock last;
+            for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next(), ++pieces) {
+                view->document()->documentLayout()->blockBoundingRect(b);  // laid out as drawn
+                readsLeftToRight &= b.layout()->textOption().textDirection() == Qt::LeftToRight;
+                const QString t = b.text();
+                QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, t + b.next().text());
+                graphemes.setPosition(t.size());
+                cutBetweenCharacters &= graphemes.isAtBoundary();
+                last = b;
+            }
+            wordsInOrder = programWordsReadInOrder(last.text(), view->font(), 0,
+                                                   QString("' is not a valid floating point value.").size());
+            view->selectAll();
+            view->copy();
+            copied = QApplication::clipboard()->text();
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    QVERIFY(answer.answered());
+    QVERIFY2(pieces > 1, "the score did not scroll in pieces");
+    QVERIFY2(cutBetweenCharacters, "a piece ends inside a character");
+    QVERIFY2(readsLeftToRight, "a piece reads right to left");
+    QVERIFY2(wordsInOrder, "the words after the score are turned round");
+    QCOMPARE(copied, whole);
+    QVERIFY(whole.contains(score));
 }
 
 QTEST_MAIN(tst_HostileInput)
