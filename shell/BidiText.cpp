@@ -13,7 +13,12 @@ constexpr std::size_t kMaxDepth = 125;
 bool isIsolateInitiator(char16_t u) { return u == kLRI || u == kRLI || u == kFSI; }
 bool isEmbeddingInitiator(char16_t u) { return u == kLRE || u == kRLE || u == kLRO || u == kRLO; }
 
-bool endsParagraph(QChar c) { return c.direction() == QChar::DirB; }
+// A paragraph separator of the bidi algorithm (class B).
+bool endsParagraph(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'\n' || u == u'\r' || (u >= 0x1C && u <= 0x1E) || u == 0x85 || u == 0x2029;
+}
 
 // One paragraph of a user's text, isolated.
 void appendIsolated(QString &out, QStringView paragraph)
@@ -47,6 +52,9 @@ bool canReorderNeighbours(QStringView text)
 {
     for (auto it = text.begin(); it != text.end(); ++it) {
         char32_t u = it->unicode();
+        // Below the Hebrew block no character is right-to-left or a control.
+        if (u < 0x0590)
+            continue;
         if (it->isHighSurrogate() && it + 1 != text.end() && (it + 1)->isLowSurrogate()) {
             u = QChar::surrogateToUcs4(*it, *(it + 1));
             ++it;
@@ -96,15 +104,19 @@ QString withUserTextIsolated(const QString &sentence, std::string_view before, s
     const QString tail = QString::fromUtf8(after.data(), qsizetype(after.size()));
     if (sentence.size() < head.size() + tail.size() || !sentence.startsWith(head) || !sentence.endsWith(tail))
         return sentence;
-    const QString user = sentence.mid(head.size(), sentence.size() - head.size() - tail.size());
+    const QStringView user =
+        QStringView(sentence).mid(head.size(), sentence.size() - head.size() - tail.size());
     if (!canReorderNeighbours(user))
         return sentence;
-    return head + isolated(user) + tail;
+    return head + isolated(user.toString()) + tail;
 }
 
 void OpenDirectionControls::feed(QChar c)
 {
     const char16_t u = c.unicode();
+    // Most characters are none of the controls: one test lets them by.
+    if (u > 0x2069 || (u > 0x85 && u < 0x2029))
+        return;
     if (isIsolateInitiator(u) || isEmbeddingInitiator(u)) {
         if (m_open.size() < kMaxDepth)
             m_open.push_back(u);

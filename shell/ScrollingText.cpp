@@ -24,37 +24,51 @@ constexpr qsizetype kBlankSearch = 256;
 
 namespace {
 
-// Whether a piece may end before index `i` of `text`: not inside what the
-// user sees as one character (a letter and its accents, a flag, an emoji
-// joined of several). Graphemes depend on a few characters around them, so
-// the finder reads from the piece's start to a little past the place.
-bool endsGrapheme(const QString &text, qsizetype pieceStart, qsizetype i)
+bool isRegionalIndicatorEnd(const QString &text, qsizetype end)
 {
+    if (end < 2 || !text[end - 1].isLowSurrogate() || !text[end - 2].isHighSurrogate())
+        return false;
+    const char32_t u = QChar::surrogateToUcs4(text[end - 2], text[end - 1]);
+    return u >= 0x1F1E6 && u <= 0x1F1FF;
+}
+
+// Where a grapheme (a letter with its accents, a flag, an emoji joined of
+// several) ends at or before index `i` of `text`, no earlier than `from`:
+// `i` when it is such a place. Graphemes depend on a few characters around
+// them, so the finder reads a short stretch round `i`, reaching back over a
+// run of flag halves, whose pairing counts from the run's start. Where the
+// grapheme holding `i` began further back than that, or before `from`, it
+// is longer than a piece can be: the answer is `i` all the same, or the
+// code point before it.
+qsizetype graphemeEndAtOrBefore(const QString &text, qsizetype from, qsizetype i)
+{
+    constexpr qsizetype kLookBehind = 64;
     constexpr qsizetype kLookAhead = 32;
-    const qsizetype length = std::min(text.size(), i + kLookAhead) - pieceStart;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + pieceStart, length);
-    finder.setPosition(i - pieceStart);
-    return finder.isAtBoundary();
+    qsizetype start = std::max(from, i - kLookBehind);
+    if (start > from && text[start].isLowSurrogate())
+        --start;
+    while (start > from && isRegionalIndicatorEnd(text, start))
+        start -= 2;
+    const qsizetype length = std::min(text.size(), i + kLookAhead) - start;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + start, length);
+    finder.setPosition(i - start);
+    if (finder.isAtBoundary())
+        return i;
+    const qsizetype before = finder.toPreviousBoundary();
+    if (before > 0)
+        return start + before;
+    return text[i].isLowSurrogate() ? i - 1 : i;
 }
 
 // Where a full piece ending before `i` is cut: after a blank not long before
-// it, else at the last grapheme end before `i`. A single grapheme longer
-// than a piece is cut between its code points.
+// it, where a grapheme ends there too, else at the last grapheme end before
+// `i`.
 qsizetype cutPlace(const QString &text, qsizetype pieceStart, qsizetype i, qsizetype lastBlank)
 {
-    if (lastBlank >= pieceStart && i - lastBlank <= kBlankSearch && lastBlank + 1 > pieceStart
-        && endsGrapheme(text, pieceStart, lastBlank + 1))
+    if (lastBlank >= pieceStart && i - lastBlank <= kBlankSearch
+        && graphemeEndAtOrBefore(text, pieceStart, lastBlank + 1) == lastBlank + 1)
         return lastBlank + 1;
-    constexpr qsizetype kLookAhead = 32;
-    const qsizetype length = std::min(text.size(), i + kLookAhead) - pieceStart;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + pieceStart, length);
-    finder.setPosition(i - pieceStart);
-    if (!finder.isAtBoundary()) {
-        const qsizetype before = finder.toPreviousBoundary();
-        if (before > 0)
-            return pieceStart + before;
-    }
-    return text[i].isLowSurrogate() ? i - 1 : i;
+    return graphemeEndAtOrBefore(text, pieceStart, i);
 }
 
 }  // namespace
@@ -119,7 +133,8 @@ ScrollingText::ScrollingText(const QString &text, QWidget *parent) : QPlainTextE
         open.feed(c);
         if (c == u' ') {
             lastBlank = i;
-            openAfterBlank = open;
+            if (!open.empty() || !openAfterBlank.empty())
+                openAfterBlank = open;
         }
     }
     setPlainText(pieces);
