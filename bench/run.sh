@@ -20,6 +20,11 @@ boxes="$build/bench/box_bench"
 [ -x "$boxes" ] || { echo "bench: $boxes is not built (Google Benchmark missing?)" >&2; exit 1; }
 XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}" QT_QPA_PLATFORM=offscreen "$boxes"
 
+# A caret blink in a field holding a long text, against a plain QLineEdit.
+fields="$build/bench/field_bench"
+[ -x "$fields" ] || { echo "bench: $fields is not built (Google Benchmark missing?)" >&2; exit 1; }
+XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}" QT_QPA_PLATFORM=offscreen "$fields"
+
 # Start-up time, peak RSS and instructions against the fair floor and an
 # empty Qt window, bare and with the accessibility bus.
 bash "$here/startup.sh" "$build"

@@ -35,7 +35,7 @@ void TBracket::DecideRoundTwo()
 std::string TBracket::DecideFinal()
 {
     DecidePairing(FinalScore[0], Finalist[0], FinalScore[1], Finalist[1], Champion);
-    return "Поздравляем!!! " + Champion + ", Победитель Турнира!";
+    return kCongratulation.around(Champion);
 }
 
 void TBracket::ApplyTournamentName()
@@ -44,7 +44,7 @@ void TBracket::ApplyTournamentName()
     TitleLine = TournamentName;
 }
 
-void TBracket::ApplyEntryFee() { FeeLine = "Взнос за участие: " + EntryFee + "с одного человека"; }
+void TBracket::ApplyEntryFee() { FeeLine = kFeeSentence.around(EntryFee); }
 
 void TBracket::NewTournament()
 {

@@ -564,12 +564,7 @@ namespace score_detail {
 // message code.
 [[noreturn, gnu::cold, gnu::noinline]] static void reject(std::string_view text)
 {
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message += text;
-    message += "' is not a valid floating point value";
-    throw EConvertError(std::move(message));
+    throw EConvertError(kConvertErrorMessage.around(text));
 }
 
 ScoreValue scaleShort(std::uint64_t q, int n, std::uint16_t sign) noexcept

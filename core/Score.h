@@ -3,6 +3,8 @@
 // sequence of rounded steps, computed with integers alone, so that every
 // machine agrees on who advances.
 
+#include "core/SentenceFrame.h"
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -11,6 +13,9 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+
+// The message of a rejected score, around the score's text.
+inline constexpr SentenceFrame kConvertErrorMessage{"'", "' is not a valid floating point value"};
 
 // A score text that is not a number, or whose value overflows.
 class EConvertError : public std::runtime_error {

@@ -2,6 +2,7 @@
 // and the error box, the stock one with its stop icon.
 #include "shell/MessageBoxes.h"
 
+#include "shell/BidiText.h"
 #include "shell/FieldText.h"
 #include "shell/InfoBoxLayout.h"
 #include "shell/Lifetime.h"
@@ -41,7 +42,7 @@ void centreOn(QWidget *window, const QRect &screen, const QRect &available)
 class InfoText : public QLabel {
 public:
     InfoText(const QString &text, const QStringList &lines, int lineHeight, QWidget *parent)
-        : QLabel(parent), m_lines(lines), m_lineHeight(lineHeight)
+        : QLabel(parent), m_lines(withControlsReopened(lines)), m_lineHeight(lineHeight)
     {
         setObjectName("InfoText");
         setTextFormat(Qt::PlainText);  // a name is never markup
@@ -60,6 +61,20 @@ protected:
     }
 
 private:
+    // Each line is laid out on its own: it opens again the direction
+    // controls (an isolated name, an override) open where it starts.
+    static QStringList withControlsReopened(QStringList lines)
+    {
+        OpenDirectionControls open;
+        for (QString &line : lines) {
+            const QString reopened = open.reopening();
+            for (const QChar c : line)
+                open.feed(c);
+            line.prepend(reopened);
+        }
+        return lines;
+    }
+
     QStringList m_lines;
     int m_lineHeight;
 };

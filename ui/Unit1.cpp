@@ -1,5 +1,7 @@
 #include "ui/Unit1.h"
 
+#include "shell/BidiText.h"
+#include "shell/CaptionText.h"
 #include "shell/EmptyTitle.h"
 #include "shell/Lifetime.h"
 #include "ui/Faces.h"
@@ -295,10 +297,11 @@ void TForm1::showSlots()
     Label14->setText(fromSlot(Bracket.Finalist[1]));
     Label15->setText(fromSlot(Bracket.Champion));
     Label28->setText(fromSlot(Bracket.TitleLine));
-    Label30->setText(fromSlot(Bracket.FeeLine));
-    // Qt takes "[*]" in a title for the unsaved-changes mark and drops it;
-    // doubled, each one stands for itself.
-    setWindowTitle(fromSlot(Bracket.WindowCaption).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
+    // The fee stands inside the program's sentence: set apart, so that it
+    // cannot turn the words after it round. The slot keeps it as typed.
+    Label30->setText(
+        withUserTextIsolated(fromSlot(Bracket.FeeLine), kFeeSentence.before, kFeeSentence.after));
+    setWindowTitle(captionForWindowSystem(fromSlot(Bracket.WindowCaption)));
     clearEmptyTitle(this);
 }
 
@@ -338,4 +341,4 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-int TForm1::largestClientExtent() const { return ::largestClientExtent(this); }
+QSize TForm1::largestClientSize() const { return ::largestClientSize(this); }

@@ -84,9 +84,10 @@ public:
     // Every input field shows its input slot (after NewTournament).
     void showInputSlots();
 
-    // The widest and tallest client area the window asks for: an X11 window
-    // cannot be larger than 32767 device pixels either way.
-    int largestClientExtent() const;
+    // The largest client area the window asks for: no larger than an X11
+    // window can be (32767 device pixels) and no wider than a few screens,
+    // so that its left part stays on the screen (FitToChildren).
+    QSize largestClientSize() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

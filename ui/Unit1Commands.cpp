@@ -3,6 +3,7 @@
 // through the shell's runCommand, so nothing it throws reaches Qt.
 #include "ui/Unit1.h"
 
+#include "shell/BidiText.h"
 #include "shell/CommandBoundary.h"
 #include "shell/Lifetime.h"
 #include "shell/MessageBoxes.h"
@@ -118,7 +119,8 @@ void TForm1::BitBtn4Click()
     runOperation([this] {
         const std::string congratulation = Bracket.DecideFinal();
         showSlots();  // the champion stands in the table while the box is open
-        ShowInfoBox(QString::fromStdString(congratulation));
+        ShowInfoBox(withUserTextIsolated(QString::fromStdString(congratulation), kCongratulation.before,
+                                         kCongratulation.after));
     });
 }
 
