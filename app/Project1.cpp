@@ -21,8 +21,8 @@
 
 int main(int argc, char *argv[])
 {
-    // A SIGTERM or SIGHUP from here on ends the program with 0 as soon as
-    // the event loop runs, however early it comes.
+    // A SIGTERM or SIGHUP from here on ends the program with 0 at once,
+    // however early it comes and whatever start-up is waiting for.
     installEndSignals();
     // --help, --version and a wrong option are answered on the terminal.
     const CommandLine commandLine = readCommandLine(argc, argv);
@@ -31,8 +31,12 @@ int main(int argc, char *argv[])
     // Qt aborts without a display; say why and end with 1 instead.
     if (!checkDisplay(commandLine.platform, commandLine.displayGiven))
         return 1;
+    // The session bus is asked for a first answer while fontconfig loads;
+    // one that stays silent is given up before Qt could wait for it.
+    checkSessionBusInBackground();
     // fontconfig's rules, the user's included, without its template files.
     loadFontConfiguration();
+    awaitSessionBus();
     // The menu stays in the window (TForm1 says so too): set before any
     // menu bar exists, Qt does not even ask the session bus for a global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
