@@ -43,6 +43,10 @@ int main(int argc, char *argv[])
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);
     exitCleanlyOnPlatformFailure(false);
+    // The platform may have taken SIGTERM over, or found no screen.
+    installEndSignals();
+    if (!checkScreens())
+        return 1;
     // Ready for the accessibility bridge, which needs it while the main
     // window is being built.
     connectSessionBusInBackground();
