@@ -37,8 +37,8 @@ int main(int argc, char *argv[])
     // fontconfig's rules, the user's included, without its template files.
     loadFontConfiguration();
     awaitSessionBus();
-    // The menu stays in the window (TForm1 says so too): set before any
-    // menu bar exists, Qt does not even ask the session bus for a global menu.
+    // Set before any menu bar exists, Qt does not even ask the session bus
+    // for a global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);
@@ -76,7 +76,6 @@ int main(int argc, char *argv[])
     // The about window is made at its first showing (ShowAboutWindow).
     try {
         Form1 = new TForm1;
-        setMainWindow(Form1);
     } catch (...) {
         return reportStartupFailure(std::current_exception(), QStringLiteral("creating the main window"));
     }

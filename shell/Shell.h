@@ -9,6 +9,7 @@
 #include "shell/EndRequests.h"
 #include "shell/FieldText.h"
 #include "shell/FontConfiguration.h"
+#include "shell/InfoBoxLayout.h"
 #include "shell/Lifetime.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Mnemonics.h"

@@ -166,7 +166,7 @@ bool haveDaemon() { return !QStandardPaths::findExecutable("dbus-daemon").isEmpt
 
 Q_DECLARE_METATYPE(BusAnswer)
 
-class TestSessionBus : public QObject {
+class tst_SessionBus : public QObject {
     Q_OBJECT
 private slots:
     void answers_data();
@@ -177,7 +177,7 @@ private slots:
     void sessionThatNamesNoBus();
 };
 
-void TestSessionBus::answers_data()
+void tst_SessionBus::answers_data()
 {
     QTest::addColumn<QString>("bus");
     QTest::addColumn<BusAnswer>("expected");
@@ -190,7 +190,7 @@ void TestSessionBus::answers_data()
     QTest::newRow("the address disabled:") << "disabled:" << BusAnswer::Failed << "";
 }
 
-void TestSessionBus::answers()
+void tst_SessionBus::answers()
 {
     QFETCH(QString, bus);
     QFETCH(BusAnswer, expected);
@@ -221,7 +221,7 @@ void TestSessionBus::answers()
     QVERIFY2(QString::fromStdString(said).contains(why), said.c_str());
 }
 
-void TestSessionBus::givenUpByTheDeadline_data()
+void tst_SessionBus::givenUpByTheDeadline_data()
 {
     QTest::addColumn<int>("kind");
     QTest::newRow("mute") << int(BadBus::Mute);
@@ -230,7 +230,7 @@ void TestSessionBus::givenUpByTheDeadline_data()
     QTest::newRow("connecting blocks") << int(BadBus::QueueFull);
 }
 
-void TestSessionBus::givenUpByTheDeadline()
+void tst_SessionBus::givenUpByTheDeadline()
 {
     // The wait ends at the patience, and the process is left with a bus
     // address that Qt gives up at once: the old one would keep the main
@@ -253,7 +253,7 @@ void TestSessionBus::givenUpByTheDeadline()
     QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("disabled:"));
 }
 
-void TestSessionBus::sessionThatNamesNoBus_data()
+void tst_SessionBus::sessionThatNamesNoBus_data()
 {
     QTest::addColumn<QString>("runtimeName");
     QTest::addColumn<bool>("userBus");
@@ -264,7 +264,7 @@ void TestSessionBus::sessionThatNamesNoBus_data()
         << "r un,%" << true << QByteArray("unix:path=@/r%20un%2c%25/bus");
 }
 
-void TestSessionBus::sessionThatNamesNoBus()
+void tst_SessionBus::sessionThatNamesNoBus()
 {
     QFETCH(QString, runtimeName);
     QFETCH(bool, userBus);
@@ -287,5 +287,5 @@ void TestSessionBus::sessionThatNamesNoBus()
     QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), address.replace("@", QFile::encodeName(dir.path())));
 }
 
-QTEST_MAIN(TestSessionBus)
+QTEST_MAIN(tst_SessionBus)
 #include "tst_sessionbus.moc"
