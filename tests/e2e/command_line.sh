@@ -81,7 +81,7 @@ for args in -h --help -v --version; do
     fi
     pid=$!
     E2E_PIDS+=($pid)
-    e2e_wait_exit "$pid" 15
+    e2e_wait_exit "$pid"
     [ "$E2E_EXIT" -eq 1 ] || bad "stdout $sink: exit code $E2E_EXIT, not 1"
     [ "$(wc -l <"$E2E_TMP/stderr")" -eq 1 ] && grep -q -F "не удалось записать в стандартный вывод" "$E2E_TMP/stderr" ||
       bad "stdout $sink: stderr is not the one line that says so: $(cat "$E2E_TMP/stderr")"

@@ -20,7 +20,7 @@ run_program() {
 # linuxfb on a framebuffer device that does not exist, wherever this runs.
 [ -e "$plugins/platforms/libqlinuxfb.so" ] || e2e_skip "Qt's linuxfb plug-in is not installed"
 run_program -platform "linuxfb:fb=$E2E_TMP/no-framebuffer"
-e2e_wait_exit "$E2E_APP_PID" 30
+e2e_wait_exit "$E2E_APP_PID"
 cat "$E2E_TMP/app.err" >&2
 [ "$E2E_EXIT" -eq 1 ] || e2e_fail "linuxfb without a framebuffer: exit code $E2E_EXIT, not 1"
 ours=$(grep -c '^vantrel: ' "$E2E_TMP/app.err")
@@ -32,21 +32,16 @@ e2e_log "linuxfb without a framebuffer: exit code 1, one line"
 # vkkhrdisplay, where no Vulkan display can be had: the plug-in comes up,
 # takes SIGTERM over, and says at the main window that it cannot show it.
 [ -e "$plugins/platforms/libqvkkhrdisplay.so" ] || e2e_skip "Qt's vkkhrdisplay plug-in is not installed"
+# The main window is made after the handlers are put back.
+refused_window() {
+  kill -0 "$E2E_APP_PID" 2>/dev/null || { cat "$E2E_TMP/app.err" >&2; e2e_fail "vkkhrdisplay: the program ended"; }
+  grep -q 'only supports QWindow with surfaceType == VulkanSurface' "$E2E_TMP/app.err"
+}
 for signal in TERM HUP; do
   run_program -platform vkkhrdisplay
-  # The window is made after the handlers are put back; 30 s holds for a
-  # sanitizer build on two busy cores.
-  for i in $(seq 1 600); do
-    grep -q 'only supports QWindow with surfaceType == VulkanSurface' "$E2E_TMP/app.err" && break
-    kill -0 "$E2E_APP_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  grep -q 'only supports QWindow' "$E2E_TMP/app.err" || {
-    cat "$E2E_TMP/app.err" >&2
-    e2e_fail "vkkhrdisplay: the plug-in did not say within 30 s that it cannot show the main window"
-  }
+  e2e_until 60 "vkkhrdisplay to say that it cannot show the main window" refused_window
   kill -"$signal" "$E2E_APP_PID"
-  e2e_wait_exit "$E2E_APP_PID" 20
+  e2e_wait_exit "$E2E_APP_PID"
   [ "$E2E_EXIT" -eq 0 ] || e2e_fail "vkkhrdisplay: SIG$signal ended with $E2E_EXIT, not 0"
   e2e_log "vkkhrdisplay: SIG$signal ended with 0"
 done

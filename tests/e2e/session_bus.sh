@@ -25,34 +25,31 @@ bad_bus() {
   : >"$bus_log"
   "$E2E_PY" "$here/bad_bus.py" "$1" "$bus" "$bus_log" 2>>"$E2E_TMP/bad_bus.err" &
   E2E_PIDS+=($!)
-  local i
-  for i in $(seq 1 200); do [ -S "$bus" ] && break; sleep 0.05; done
-  [ -S "$bus" ] || e2e_fail "the $1 bus made no socket in 10 s"
+  e2e_until 30 "the $1 bus to make its socket" test -S "$bus"
   bus="unix:path=$bus"
 }
 
 # stopped_bus: a real bus daemon, stopped with SIGSTOP; sets bus.
 stopped_bus() {
-  local addr=$E2E_TMP/stopped-address i
+  local addr=$E2E_TMP/stopped-address
   dbus-daemon --session --nofork --print-address=3 3>"$addr" 2>/dev/null &
   stopped=$!
   E2E_PIDS+=($stopped)
-  for i in $(seq 1 200); do [ -s "$addr" ] && break; sleep 0.05; done
-  [ -s "$addr" ] || e2e_fail "dbus-daemon gave no address in 10 s"
+  e2e_until 30 "dbus-daemon to give its address" test -s "$addr"
   bus=$(head -n1 "$addr")
   kill -STOP "$stopped"
 }
 
 # The window comes after the wait for the bus, which the program bounds
-# itself; 30 s holds for a sanitizer build on two busy cores.
+# itself (3 s); e2e_wait_window's 60 s leave a busy machine the rest.
 for kind in mute stopped authenticates; do
   if [ "$kind" = stopped ]; then stopped_bus; else bad_bus "$kind"; fi
   DBUS_SESSION_BUS_ADDRESS=$bus e2e_launch "$program"
-  e2e_wait_window "$E2E_APP_PID" 30 >/dev/null
+  e2e_wait_window "$E2E_APP_PID" >/dev/null
   lines=$(grep -c -F "$given_up" "$E2E_TMP/app.err")
   [ "$lines" -eq 1 ] || { cat "$E2E_TMP/app.err" >&2; e2e_fail "$kind bus: $lines lines say the bus was given up, not 1"; }
   kill -TERM "$E2E_APP_PID"
-  e2e_wait_exit "$E2E_APP_PID" 20
+  e2e_wait_exit "$E2E_APP_PID"
   [ "$E2E_EXIT" -eq 0 ] || e2e_fail "$kind bus: SIGTERM after the window ended with $E2E_EXIT"
   e2e_log "$kind bus: given up, window shown, SIGTERM ended with 0"
 done
@@ -64,10 +61,9 @@ stopped=
 for signal in TERM HUP; do
   bad_bus mute
   DBUS_SESSION_BUS_ADDRESS=$bus e2e_launch "$program"
-  for i in $(seq 1 200); do grep -q accepted "$bus_log" && break; sleep 0.05; done
-  grep -q accepted "$bus_log" || e2e_fail "SIG$signal: the program did not connect to the bus in 10 s"
+  e2e_until 30 "the program to connect to the mute bus" grep -q accepted "$bus_log"
   kill -"$signal" "$E2E_APP_PID"
-  e2e_wait_exit "$E2E_APP_PID" 20
+  e2e_wait_exit "$E2E_APP_PID"
   [ "$E2E_EXIT" -eq 0 ] || e2e_fail "SIG$signal while waiting for the bus: exit code $E2E_EXIT"
   ! grep -q -F "$given_up" "$E2E_TMP/app.err" ||
     e2e_fail "SIG$signal while waiting for the bus was served only after the wait: $(cat "$E2E_TMP/app.err")"
@@ -83,9 +79,9 @@ mkdir -p "$home"
 env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" "$program" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
 E2E_APP_PID=$!
 E2E_PIDS+=($E2E_APP_PID)
-e2e_wait_window "$E2E_APP_PID" 30 >/dev/null
+e2e_wait_window "$E2E_APP_PID" >/dev/null
 kill -TERM "$E2E_APP_PID"
-e2e_wait_exit "$E2E_APP_PID" 20
+e2e_wait_exit "$E2E_APP_PID"
 [ "$E2E_EXIT" -eq 0 ] || e2e_fail "no bus named: SIGTERM ended with $E2E_EXIT"
 left=$(grep -l -z -x -F "HOME=$home" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3)
 if [ -n "$left" ]; then
@@ -101,12 +97,11 @@ e2e_log "no bus named: none started"
 user_bus=$XDG_RUNTIME_DIR/bus
 dbus-daemon --session --nofork --address="unix:path=$user_bus" 2>/dev/null &
 E2E_PIDS+=($!)
-for i in $(seq 1 200); do [ -S "$user_bus" ] && break; sleep 0.05; done
-[ -S "$user_bus" ] || e2e_fail "the user's bus made no socket in 10 s"
+e2e_until 30 "the user's bus to make its socket" test -S "$user_bus"
 env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" "$program" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
 E2E_APP_PID=$!
 E2E_PIDS+=($E2E_APP_PID)
-e2e_wait_window "$E2E_APP_PID" 30 >/dev/null
+e2e_wait_window "$E2E_APP_PID" >/dev/null
 on_bus() {
   local name
   for name in $(dbus-send --bus="unix:path=$user_bus" --print-reply --dest=org.freedesktop.DBus \
@@ -117,10 +112,10 @@ on_bus() {
   done
   return 1
 }
-for i in $(seq 1 100); do on_bus && break; sleep 0.1; done
-on_bus || e2e_fail "the user's bus socket: the program is not on that bus 10 s after its window"
+# Qt connects before the window is made; the wait only covers dbus-send.
+e2e_until 30 "the program on the user's bus" on_bus
 kill -TERM "$E2E_APP_PID"
-e2e_wait_exit "$E2E_APP_PID" 20
+e2e_wait_exit "$E2E_APP_PID"
 [ "$E2E_EXIT" -eq 0 ] || e2e_fail "the user's bus socket: SIGTERM ended with $E2E_EXIT"
 e2e_log "no bus named, the user's bus socket there: the program is on it"
 echo "PASS"
