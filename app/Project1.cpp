@@ -17,6 +17,8 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 int main(int argc, char *argv[])
@@ -43,10 +45,14 @@ int main(int argc, char *argv[])
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);
     exitCleanlyOnPlatformFailure(false);
-    // The platform may have taken SIGTERM over, or found no screen.
+    // The platform may have taken SIGTERM over, or found no screen. A
+    // platform without one leaves pieces that nothing frees: go at once, as
+    // on Qt's fatal platform message.
     installEndSignals();
-    if (!checkScreens())
-        return 1;
+    if (!checkScreens()) {
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     // Ready for the accessibility bridge, which needs it while the main
     // window is being built.
     connectSessionBusInBackground();

@@ -27,6 +27,8 @@ ours=$(grep -c '^vantrel: ' "$E2E_TMP/app.err")
 [ "$ours" -eq 1 ] || e2e_fail "linuxfb without a framebuffer: $ours lines of the program's, not 1"
 grep -q '^vantrel: cannot start: the platform linuxfb has no screen$' "$E2E_TMP/app.err" ||
   e2e_fail "linuxfb without a framebuffer: no line says the program cannot start"
+# Under the sanitizers: what the failed plug-in leaves is no report of ours.
+! grep -q 'Sanitizer' "$E2E_TMP/app.err" || e2e_fail "linuxfb without a framebuffer: a sanitizer report"
 e2e_log "linuxfb without a framebuffer: exit code 1, one line"
 
 # vkkhrdisplay, where no Vulkan display can be had: the plug-in comes up,
