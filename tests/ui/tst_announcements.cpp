@@ -83,7 +83,7 @@ const Fields kFinal = {{"Edit13", "4"}, {"Edit14", "3"}};
 
 Q_DECLARE_METATYPE(Fields)
 
-class TestAnnouncements : public Form1Test {
+class tst_Announcements : public Form1Test {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -123,7 +123,7 @@ private:
     }
 };
 
-void TestAnnouncements::initTestCase()
+void tst_Announcements::initTestCase()
 {
     // The events go to the handler instead of a bridge while accessibility
     // is active; offscreen no reader makes it so, the test does.
@@ -134,13 +134,13 @@ void TestAnnouncements::initTestCase()
     QVERIFY(QAccessible::isActive());
 }
 
-void TestAnnouncements::init()
+void tst_Announcements::init()
 {
     Form1Test::init();
     g_heard.clear();
 }
 
-void TestAnnouncements::give(const QString &command)
+void tst_Announcements::give(const QString &command)
 {
     const QStringList parts = command.split('@');
     if (command == "N2") {
@@ -161,7 +161,7 @@ void TestAnnouncements::give(const QString &command)
         QFAIL(qPrintable("no such command in the test: " + command));
 }
 
-void TestAnnouncements::afterEachCommand_data()
+void tst_Announcements::afterEachCommand_data()
 {
     QTest::addColumn<Fields>("fields");
     QTest::addColumn<QStringList>("before");  // handlers run first, unheard
@@ -232,8 +232,7 @@ void TestAnnouncements::afterEachCommand_data()
     const QStringList roundTwoDone = {"BitBtn1", "BitBtn2", "BitBtn3"};
     const Fields throughTwo = with(throughOne, kFinal);
     QTest::newRow("final: the congratulation alone")
-        << throughTwo << roundTwoDone << "BitBtn4"
-        << u8("Поздравляем!!! ") + n(4) + u8(", Победитель Турнира!") << QString();
+        << throughTwo << roundTwoDone << "BitBtn4" << congratulation(n(4)) << QString();
     QTest::newRow("final stopped by the second score")
         << with(throughTwo, {{"Edit14", "три"}}) << roundTwoDone << "BitBtn4"
         << u8("'три' is not a valid floating point value.")
@@ -251,7 +250,7 @@ void TestAnnouncements::afterEachCommand_data()
                                               << u8("Новый турнир: все поля и таблица очищены.");
 }
 
-void TestAnnouncements::afterEachCommand()
+void tst_Announcements::afterEachCommand()
 {
     QFETCH(Fields, fields);
     QFETCH(QStringList, before);
@@ -298,7 +297,7 @@ void TestAnnouncements::afterEachCommand()
         QCOMPARE(focused ? focused->objectName() : QString("nothing"), where);
 }
 
-void TestAnnouncements::theSameSentenceTwiceIsShownTwice()
+void tst_Announcements::theSameSentenceTwiceIsShownTwice()
 {
     form->BitBtn1Click();
     form->BitBtn1Click();
@@ -313,7 +312,7 @@ void TestAnnouncements::theSameSentenceTwiceIsShownTwice()
     QVERIFY(announcer()->isVisible());
 }
 
-void TestAnnouncements::announcerTakesNoRoomAndNoFocus()
+void tst_Announcements::announcerTakesNoRoomAndNoFocus()
 {
     form->Edit15->setFocus();
     for (int i = 0; i < 3; ++i)
@@ -326,7 +325,7 @@ void TestAnnouncements::announcerTakesNoRoomAndNoFocus()
     QVERIFY(a->parentWidget() != form->centralWidget());
 }
 
-void TestAnnouncements::scoreFieldsNameTheirPlayer()
+void tst_Announcements::scoreFieldsNameTheirPlayer()
 {
     const QList<TEdit *> scores = {form->Edit1,  form->Edit2,  form->Edit3,  form->Edit4, form->Edit5,
                                    form->Edit6,  form->Edit7,  form->Edit8,  form->Edit9, form->Edit10,
@@ -362,7 +361,7 @@ void TestAnnouncements::scoreFieldsNameTheirPlayer()
     QCOMPARE(descriptions(), empty);
 }
 
-void TestAnnouncements::tableNamesTellTheirPlace()
+void tst_Announcements::tableNamesTellTheirPlace()
 {
     setFields(with(with(allNames(), kRoundOne), with(kRoundTwo, kFinal)));
     form->BitBtn1Click();
@@ -403,7 +402,7 @@ void TestAnnouncements::tableNamesTellTheirPlace()
     QVERIFY(!all.contains(QString()));
 }
 
-void TestAnnouncements::boxesAreReadOnce_data()
+void tst_Announcements::boxesAreReadOnce_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("scrolls");
@@ -412,7 +411,7 @@ void TestAnnouncements::boxesAreReadOnce_data()
     QTest::newRow("a congratulation too long for the screen") << "BitBtn4" << true;
 }
 
-void TestAnnouncements::boxesAreReadOnce()
+void tst_Announcements::boxesAreReadOnce()
 {
     QFETCH(QString, command);
     QFETCH(bool, scrolls);
@@ -449,5 +448,5 @@ void TestAnnouncements::boxesAreReadOnce()
     QCOMPARE(dialogDescription, scrolls ? label : QString());
 }
 
-QTEST_MAIN(TestAnnouncements)
+QTEST_MAIN(tst_Announcements)
 #include "tst_announcements.moc"

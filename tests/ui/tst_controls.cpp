@@ -1,6 +1,7 @@
 // The widget kinds on their own, each in a small fixture window.
 #include "tests/support/FindPicture.h"
 #include "tests/support/WindowTest.h"
+#include "ui/BitBtn.h"
 #include "ui/Controls.h"
 #include "ui/Faces.h"
 
@@ -38,7 +39,7 @@ bool showActive(QWidget *w)
 
 }  // namespace
 
-class TestControls : public WindowTest {
+class tst_Controls : public WindowTest {
     Q_OBJECT
 private slots:
     void designFacesDrawInInstalledFaces_data();
@@ -50,6 +51,8 @@ private slots:
     void labelTellsScreenReadersWhatItShows();
 
     void editSelectsAllOnKeyboardFocusOnly();
+    void editSelectionByFocusReason_data();
+    void editSelectionByFocusReason();
     void editMadeUnderDefaultFontScopeIsAsAnyOther();
     void editDrawsSunkenEdge_data();
     void editDrawsSunkenEdge();
@@ -69,7 +72,7 @@ private slots:
     void imageAtOwnSizeFromTopLeft();
 };
 
-void TestControls::designFacesDrawInInstalledFaces_data()
+void tst_Controls::designFacesDrawInInstalledFaces_data()
 {
     QTest::addColumn<QString>("design");
     QTest::addColumn<QString>("installed");
@@ -85,7 +88,7 @@ void TestControls::designFacesDrawInInstalledFaces_data()
     row("DejaVu Sans", "DejaVu Sans", QFont::AnyStyle);
 }
 
-void TestControls::designFacesDrawInInstalledFaces()
+void tst_Controls::designFacesDrawInInstalledFaces()
 {
     QFETCH(QString, design);
     QFETCH(QString, installed);
@@ -106,7 +109,7 @@ void TestControls::designFacesDrawInInstalledFaces()
     }
 }
 
-void TestControls::labelSizesItselfToItsText_data()
+void tst_Controls::labelSizesItselfToItsText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("measured");  // what the width must equal
@@ -117,7 +120,7 @@ void TestControls::labelSizesItselfToItsText_data()
     QTest::newRow("only a mark") << QString("&") << QString(" ");
 }
 
-void TestControls::labelSizesItselfToItsText()
+void tst_Controls::labelSizesItselfToItsText()
 {
     QFETCH(QString, text);
     QFETCH(QString, measured);
@@ -135,7 +138,7 @@ void TestControls::labelSizesItselfToItsText()
     QCOMPARE(label->focusPolicy(), Qt::NoFocus);
 }
 
-void TestControls::labelDrawsMnemonicUnderlinedAndFillsWithParentColour()
+void tst_Controls::labelDrawsMnemonicUnderlinedAndFillsWithParentColour()
 {
     const QColor parent(0, 0, 128);
     auto w = fixture(parent);
@@ -171,7 +174,7 @@ void TestControls::labelDrawsMnemonicUnderlinedAndFillsWithParentColour()
     QVERIFY(underB >= fm.horizontalAdvance("B") / 2);
 }
 
-void TestControls::labelTellsScreenReadersWhatItShows()
+void tst_Controls::labelTellsScreenReadersWhatItShows()
 {
     auto w = fixture();
     auto *label = new TLabel(w.get());
@@ -187,7 +190,7 @@ void TestControls::labelTellsScreenReadersWhatItShows()
     QCOMPARE(iface->text(QAccessible::Name), QString("Привет"));
 }
 
-void TestControls::editSelectsAllOnKeyboardFocusOnly()
+void tst_Controls::editSelectsAllOnKeyboardFocusOnly()
 {
     auto w = fixture();
     auto *first = new TEdit(w.get());
@@ -224,7 +227,50 @@ void TestControls::editSelectsAllOnKeyboardFocusOnly()
     w->hide();
 }
 
-void TestControls::editMadeUnderDefaultFontScopeIsAsAnyOther()
+void tst_Controls::editSelectionByFocusReason_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("focusedBefore");
+    QTest::addColumn<bool>("selectsAll");
+    QTest::newRow("Tab") << int(Qt::TabFocusReason) << false << true;
+    QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << false << true;
+    QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason) << false << true;
+    // setFocus() from the program, which Qt's field itself never selects on.
+    QTest::newRow("other reason") << int(Qt::OtherFocusReason) << false << true;
+    QTest::newRow("window activated, first focus") << int(Qt::ActiveWindowFocusReason) << false << true;
+    QTest::newRow("window activated again") << int(Qt::ActiveWindowFocusReason) << true << false;
+    QTest::newRow("click") << int(Qt::MouseFocusReason) << false << false;
+    QTest::newRow("back from a menu") << int(Qt::PopupFocusReason) << false << false;
+    QTest::newRow("back from the menu bar") << int(Qt::MenuBarFocusReason) << false << false;
+}
+
+void tst_Controls::editSelectionByFocusReason()
+{
+    QFETCH(int, reason);
+    QFETCH(bool, focusedBefore);
+    QFETCH(bool, selectsAll);
+    auto w = fixture();
+    auto *edit = new TEdit(w.get());
+    auto *other = new TEdit(w.get());
+    edit->setGeometry(10, 10, 121, 21);
+    other->setGeometry(10, 40, 121, 21);
+    edit->setText("Анна");
+    other->setFocus();
+    QVERIFY(showActive(w.get()));
+    QTRY_VERIFY(other->hasFocus());
+    if (focusedBefore) {
+        edit->setFocus(Qt::TabFocusReason);
+        other->setFocus(Qt::TabFocusReason);
+    }
+    edit->deselect();
+    edit->setCursorPosition(1);
+    edit->setFocus(Qt::FocusReason(reason));
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), selectsAll ? QString("Анна") : QString());
+    w->hide();
+}
+
+void tst_Controls::editMadeUnderDefaultFontScopeIsAsAnyOther()
 {
     auto w = fixture();
     w->setFont(controlFont("MS Sans Serif", 11, false));
@@ -249,7 +295,7 @@ void TestControls::editMadeUnderDefaultFontScopeIsAsAnyOther()
     QCOMPARE(inside->grab().toImage(), outside->grab().toImage());
 }
 
-void TestControls::editDrawsSunkenEdge_data()
+void tst_Controls::editDrawsSunkenEdge_data()
 {
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<int>("role");  // the palette colour that must stand there
@@ -264,7 +310,7 @@ void TestControls::editDrawsSunkenEdge_data()
     QTest::newRow("inside") << QPoint(60, 10) << int(QPalette::Base);
 }
 
-void TestControls::editDrawsSunkenEdge()
+void tst_Controls::editDrawsSunkenEdge()
 {
     // On a black parent, as in the main window, focused or not.
     QFETCH(QPoint, at);
@@ -284,7 +330,7 @@ void TestControls::editDrawsSunkenEdge()
     w->hide();
 }
 
-void TestControls::bitBtnPictures_data()
+void tst_Controls::bitBtnPictures_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QSize>("size");
@@ -294,7 +340,7 @@ void TestControls::bitBtnPictures_data()
     QTest::newRow("bkClose") << int(bkClose) << QSize(18, 18);
 }
 
-void TestControls::bitBtnPictures()
+void tst_Controls::bitBtnPictures()
 {
     QFETCH(int, kind);
     QFETCH(QSize, size);
@@ -322,7 +368,7 @@ void TestControls::bitBtnPictures()
     }
 }
 
-void TestControls::bitBtnCaptionAndKinds()
+void tst_Controls::bitBtnCaptionAndKinds()
 {
     auto w = fixture();
     auto *ok = new TBitBtn(bkOK, w.get());
@@ -349,7 +395,7 @@ void TestControls::bitBtnCaptionAndKinds()
     QVERIFY(!w->isVisible());  // bkClose closes its window
 }
 
-void TestControls::bitBtnCentresPictureAndCaption()
+void tst_Controls::bitBtnCentresPictureAndCaption()
 {
     auto w = fixture();
     auto *bare = new TBitBtn(bkAll, w.get());
@@ -371,7 +417,7 @@ void TestControls::bitBtnCentresPictureAndCaption()
              QPoint(left + 1, (25 - 18) / 2 + 1));
 }
 
-void TestControls::bitBtnDrawsActiveFrameFocusRectAndPressedLook()
+void tst_Controls::bitBtnDrawsActiveFrameFocusRectAndPressedLook()
 {
     auto w = fixture();
     auto *b = new TBitBtn(bkOK, w.get());
@@ -418,7 +464,7 @@ void TestControls::bitBtnDrawsActiveFrameFocusRectAndPressedLook()
     w->hide();
 }
 
-void TestControls::bitBtnFocusRectangleIsFourPixelsIn_data()
+void tst_Controls::bitBtnFocusRectangleIsFourPixelsIn_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("size");
@@ -431,7 +477,7 @@ void TestControls::bitBtnFocusRectangleIsFourPixelsIn_data()
     QTest::newRow("even height") << QString("OK") << QSize(80, 30);
 }
 
-void TestControls::bitBtnFocusRectangleIsFourPixelsIn()
+void tst_Controls::bitBtnFocusRectangleIsFourPixelsIn()
 {
     // What focus adds to the picture is the dotted rectangle alone: its
     // outermost dots leave 4 pixels to the edge on every side.
@@ -473,7 +519,7 @@ void TestControls::bitBtnFocusRectangleIsFourPixelsIn()
     w->hide();
 }
 
-void TestControls::bitBtnKeys()
+void tst_Controls::bitBtnKeys()
 {
     // Three buttons in one panel and a field outside it: arrows stay within
     // the panel and wrap round; Space presses; Enter is left to the window.
@@ -519,7 +565,7 @@ void TestControls::bitBtnKeys()
     w->hide();
 }
 
-void TestControls::bkOkIsTheDialogsDefault()
+void tst_Controls::bkOkIsTheDialogsDefault()
 {
     QDialog dialog;
     auto *ok = new TBitBtn(bkOK, &dialog);
@@ -535,7 +581,7 @@ void TestControls::bkOkIsTheDialogsDefault()
     dialog.hide();
 }
 
-void TestControls::panelEdgeAndNoFocus()
+void tst_Controls::panelEdgeAndNoFocus()
 {
     auto w = fixture();
     auto *panel = new TPanel(w.get());
@@ -560,7 +606,7 @@ void TestControls::panelEdgeAndNoFocus()
     QCOMPARE(rgbAt(label->grab().toImage(), 0, 0), QColor(QColor(Qt::black)).rgb());
 }
 
-void TestControls::staticTextSize()
+void tst_Controls::staticTextSize()
 {
     auto w = fixture();
     w->setFont(controlFont("MS Sans Serif", 11, false));
@@ -596,7 +642,7 @@ void TestControls::staticTextSize()
     QCOMPARE(rgbAt(img, img.width() - 1, img.height() - 1), st->palette().color(QPalette::Light).rgb());
 }
 
-void TestControls::imageAtOwnSizeFromTopLeft()
+void tst_Controls::imageAtOwnSizeFromTopLeft()
 {
     const QColor beneath(0, 0, 128);
     auto w = fixture(beneath);
@@ -615,5 +661,5 @@ void TestControls::imageAtOwnSizeFromTopLeft()
     QCOMPARE(rgbAt(shot, 9, 9), QColor(beneath).rgb());
 }
 
-QTEST_MAIN(TestControls)
+QTEST_MAIN(tst_Controls)
 #include "tst_controls.moc"

@@ -41,7 +41,7 @@ QString notRussian(const QStringList &texts)
 
 }  // namespace
 
-class TestQtTexts : public Form1Test {
+class tst_QtTexts : public Form1Test {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(installQtTranslation()); }
@@ -80,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQtTexts)
+QTEST_MAIN(tst_QtTexts)
 #include "tst_qttexts.moc"
