@@ -30,14 +30,16 @@ struct Heard {
     QObject *object;
     QString name;  // the object's accessible name when the event was sent
     bool boxOpen;  // a modal box was open then
+    int boxesSeen;  // how many boxes had been answered by then
 };
 QList<Heard> g_heard;
+int g_boxesSeen = 0;
 
 void hear(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
     g_heard.append({event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString(),
-                    QApplication::activeModalWidget() != nullptr});
+                    QApplication::activeModalWidget() != nullptr, g_boxesSeen});
 }
 
 // What a box said: the error box's text or the information box's label.
@@ -267,8 +269,10 @@ void tst_Announcements::afterEachCommand()
     g_heard.clear();
 
     QString seen;
+    g_boxesSeen = 0;
     ModalAnswer answer([&](QWidget *b) {
         seen = boxText(b);
+        ++g_boxesSeen;
         QTest::keyClick(b, Qt::Key_Return);
     });
     give(command);
@@ -288,7 +292,9 @@ void tst_Announcements::afterEachCommand()
     } else {
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].name, spoken);
+        // After the box, if there was one: never before it or over it.
         QVERIFY2(!shown[0].boxOpen, "spoken while the box was still open");
+        QCOMPARE(shown[0].boxesSeen, box.isEmpty() ? 0 : 1);
         QCOMPARE(iface->text(QAccessible::Name), spoken);
     }
     // Nothing said moved the focus: it is where the command left it.
