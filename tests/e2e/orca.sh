@@ -84,6 +84,26 @@ $(said_since_mark | sed 's/^/  /')
 (Orca's whole log: ${TMPDIR:-/tmp}/vantrel-orca-failed.log)"
 }
 
+# await_field SECONDS NAME PLAYER: waits until Orca has read a field named
+# NAME and then PLAYER (the field's description) since the step began.
+await_field() {
+  local seconds=$1 name=$2 player=$3 end=$((SECONDS + $1))
+  while [ "$SECONDS" -lt "$end" ]; do
+    # The description follows the name, after "selected." where the field
+    # has text, and before the next control is read.
+    said_since_mark | awk -v n="$name text." -v p="$player." '
+      $0 == n { reading = 1; next }
+      / (text|push button)\.$/ { reading = 0 }
+      reading && $0 == p { found = 1 }
+      END { exit !found }' && return 0
+    sleep 0.1
+  done
+  cp "$log" "${TMPDIR:-/tmp}/vantrel-orca-failed.log" 2>/dev/null
+  e2e_fail "$E2E_STEP: Orca did not read \"$name\" followed by \"$player\" within $seconds s; it said:
+$(said_since_mark | sed 's/^/  /')
+(Orca's whole log: ${TMPDIR:-/tmp}/vantrel-orca-failed.log)"
+}
+
 # settle: waits until Orca has worked through the events it was sent, seen
 # as a log that stays quiet for 1.5 s. A command's key is pressed only then:
 # with more than 50 events queued Orca thinks it is flooded and drops every
@@ -108,7 +128,12 @@ step "Orca starts"
 await 60 "Screen reader on."
 
 step "the program starts: Orca reads the first name field"
-LANG=C.UTF-8 LC_ALL=C.UTF-8 e2e_launch "$program"
+# The sanitizer options matter only to the sanitizer build: whole stacks,
+# so that the key copies Qt's bridge leaks when Orca answers late are known
+# by where they were made (orca.lsan.supp).
+LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
+  LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/orca.lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  e2e_launch "$program"
 w=$(e2e_wait_window "$E2E_APP_PID" 30)
 keys() { e2e_activate "$w"; xdotool key --delay 60 "$@"; }
 type_text() { e2e_activate "$w"; xdotool type --delay 50 "$1"; }
@@ -147,8 +172,7 @@ await 60 "notification Взнос за участие: 500 руб. с одног
 
 step "round-one scores, the sixth left empty; each field names its player"
 keys Tab Tab Tab Tab Tab   # the exit and the three round buttons
-await 60 "Счёт игрока 1 в 1 раунде text"
-await 60 "Анна"
+await_field 60 "Счёт игрока 1 в 1 раунде" "Анна"
 r1=(3 1 2 2 0 "" 7 4)   # 2-2 is a tie: the second player goes through
 for i in "${!r1[@]}"; do
   [ "$i" -gt 0 ] && keys Tab
@@ -180,17 +204,11 @@ await 60 "notification Итоги 1 раунда: во 2 раунд вышли �
 
 step "the first round-two score field says whose score it holds"
 keys $(printf 'Tab %.0s' $(seq 11))
-await 60 "Счёт победителя 1 пары во 2 раунде text"
-await 60 "Анна"
-for s in 1 2 5 5; do   # 5-5 is a tie
+await_field 60 "Счёт победителя 1 пары во 2 раунде" "Анна"
+for s in 1 2 5 5 4 3; do   # 5-5 is a tie; the final 4-3
   type_text "$s"
-  keys Tab
+  [ "$s" = 3 ] || keys Tab
 done
-await 60 "Счёт первого финалиста в финале text"
-await 60 "Глеб"
-type_text 4
-keys Tab
-type_text 3
 
 step "round two decided: the finalists"
 keys $(printf 'shift+Tab %.0s' $(seq 15))
@@ -199,9 +217,17 @@ settle
 keys space
 await 60 "notification Итоги 2 раунда: в финал вышли Глеб, Жанна."
 
-step "the final: the congratulation box"
-keys Right
+step "the final's score fields now name the finalists"
+keys $(printf 'Tab %.0s' $(seq 14))
+await_field 60 "Счёт первого финалиста в финале" "Глеб"
+keys Tab
+await_field 60 "Счёт второго финалиста в финале" "Жанна"
+
+step "back to the final's button"
+keys $(printf 'shift+Tab %.0s' $(seq 14))
 await 60 "Итог Турнира push button"
+
+step "the final: the congratulation box"
 final_mark=$mark
 settle
 keys space
@@ -224,7 +250,7 @@ await 60 "notification Новый турнир: все поля и таблиц�
 
 e2e_close_window "$w"
 e2e_wait_exit "$E2E_APP_PID" 20
-[ "$E2E_EXIT" -eq 0 ] || { cat "$E2E_TMP/app.err" >&2; e2e_fail "exit code $E2E_EXIT"; }
+[ "$E2E_EXIT" -eq 0 ] || { grep -v keyEventError "$E2E_TMP/app.err" >&2; e2e_fail "exit code $E2E_EXIT"; }
 echo "Orca's transcript:"
 spoken | sed 's/^/  /'
 echo "PASS"
