@@ -5,10 +5,10 @@ set -euo pipefail
 build=${1:?usage: bench/run.sh BUILD_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
 
-# The score conversion against glibc's strtold.
+# The score conversion against glibc's strtold, paired.
 bench="$build/bench/score_bench"
-[ -x "$bench" ] || { echo "bench: $bench is not built (Google Benchmark missing?)" >&2; exit 1; }
-"$bench" --benchmark_min_time=0.5
+[ -x "$bench" ] || { echo "bench: $bench is not built" >&2; exit 1; }
+"$bench"
 
 # The main window's commands, each with its relayout and repaint, offscreen.
 commands="$build/bench/command_bench"

@@ -9,9 +9,10 @@ void TBracket::DecidePairing(const std::string &firstScore, const std::string &f
                              std::string &winner)
 {
     // The first score is converted before the second is read, so a failure
-    // always names the first bad text of the pairing.
-    const long double first = ScoreToNumber(firstScore);
-    const long double second = ScoreToNumber(secondScore);
+    // always names the first bad text of the pairing. The values compare by
+    // their fields, so that every machine orders them alike.
+    const ScoreValue first = ScoreValueOf(ScoreToNumber(firstScore));
+    const ScoreValue second = ScoreValueOf(ScoreToNumber(secondScore));
     winner = first > second ? firstName : secondName;
 }
 
