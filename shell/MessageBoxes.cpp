@@ -109,7 +109,10 @@ public:
         ok->setAutoDefault(true);
         ok->setFocus();
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-        setAccessibleDescription(label->accessibleName());
+        // A reader speaks the dialog's description as well as its label: the
+        // text is given twice only where the label is hidden for the view.
+        if (g.scrolls)
+            setAccessibleDescription(label->accessibleName());
         setFixedSize(g.box.size());
         setGeometry(g.box);
         m_screen = g.screen;
