@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # The whole set-up: each target installs what is missing, configures, builds and runs.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60

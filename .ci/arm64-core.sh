@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # The core and its tests cross-built for arm64 and run under qemu-user: the
 # value table, the oracle against MPFR, the environment test, and a digest of
 # the oracle's outcomes that must equal the x86-64 build's bit for bit.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # A package's Depends names each package once: what is listed by hand must not
 # repeat a library that dpkg-shlibdeps already found in the binary.
 #   check-depends.sh <.deb>

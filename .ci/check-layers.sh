@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # The layers point one way: core <- shell <- ui <- app. A file reads only from
 # its own layer or below, and the core reads no Qt at all; the tests of a
 # layer (tests/core, tests/shell, tests/ui) keep to the same rule, with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Builds the package the way Debian would: from the release tarball (make
 # dist, git archive of HEAD) with dist/debian/ copied in as debian/,
 # dpkg-buildpackage -us -uc -b, which checks the Build-Depends, builds with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package (make package) twice from the last commit, in
 # two folders at two times, and expects the same bytes; checks it with
 # lintian (no error, no warning), installs it with apt, checks the installed /usr/bin/vantrel with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line, read before anything needs a display: -h/--help and
 // -v/--version answer on the terminal, Qt's own options (-platform,

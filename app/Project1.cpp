@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The program's entry: start-up in its fixed order, the event loop, and the
 // ordinary end. Commands end the program through the shell (shell/Lifetime.h).
 #include "app/CommandLine.h"

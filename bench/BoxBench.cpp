@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // Time from a command to its box on the screen, for long texts: the error
 // box of "Итоги 1 раунда" with a score of 1 KB, 100 KB and 1 MB, and the
 // congratulation box of "Итог Турнира" with a champion's name of those

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // Latency of the main window's commands as the user sees it: the handler,
 // then the event loop's turn that follows a click in the real program, in
 // which the labels' new sizes reach the window (relayout) and the changed

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // What a caret blink costs in a focused field holding a long pasted text: the
 // blink repaints the caret's rectangle, so each iteration asks for that
 // repaint and lets the event loop paint it, as the blink timer does. TEdit

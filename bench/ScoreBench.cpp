@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // ScoreToNumber against glibc strtold, paired: in every round both convert
 // the same texts, one right after the other and in turn first, so that the
 // machine's slow and fast phases fall on both alike. Each class of text

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Runs every benchmark of a build folder and prints its figures.
 #   bash bench/run.sh BUILD_DIR
 set -euo pipefail

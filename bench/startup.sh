@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Start-up benchmark: time from exec to the main window being mapped and
 # painted, and peak RSS, for the program and for two floors, run alternately
 # on a private Xvfb with no window manager:

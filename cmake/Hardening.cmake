@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Debian's hardening flags, for the build that the package is made from.
 # dpkg-buildflags with hardening=+all gives stack protection, fortified libc
 # calls, format checks and a read-only, immediately bound relocation table;

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # vantrel_include_root(<target> <PUBLIC|PRIVATE> <folder>)
 #
 # Headers are included by their path from the top of the tree ("shell/Mnemonics.h"),

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Installation (cmake --install) and the Debian package (cpack -G DEB).
 # Paths follow GNUInstallDirs, so the package puts everything under /usr.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tournament table: every text of one knock-out tournament of eight
 // players. Input slots hold what the organiser typed; display slots are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which score stopped a round. A deciding operation converts its scores in
 // slot order, each pairing's first score before its second, and ends at the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // Score conversion: one left-to-right pass that checks the form and performs
 // the rounded steps in their fixed order, so that every run of the program
 // ranks the same two texts the same way.

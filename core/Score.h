@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Score conversion: a score text becomes an 80-bit extended value by a fixed
 // sequence of rounded steps, computed with integers alone, so that every

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Powers of ten for the score conversion, each the extended value nearest to
 // the exact power (ties to even), as a 64-bit significand with its top bit

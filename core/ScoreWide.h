@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two wide integer operations of the score conversion: the 128-bit
 // product of two 64-bit integers and the quotient of a 128-bit integer by a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's own words around a user's text in a sentence it builds, so
 // that whoever shows the sentence knows which part the user wrote.

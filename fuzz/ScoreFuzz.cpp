@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the integer conversion, through ScoreToNumber and
 // ConvertScore alike, against the MPFR model on any bytes. The first byte
 // picks the separator and, on x86-64, the caller's x87 rounding, precision

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Runs every fuzz target of a build folder for a bounded time: run.sh BUILD SECONDS.
 # A crash, a sanitizer report or a difference from the model fails the run.
 set -euo pipefail

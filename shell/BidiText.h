@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A user's text inside the program's own sentence. A name can hold
 // right-to-left letters or explicit direction controls (an override, U+202E,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window system is told of a window's caption. X11 takes a property
 // in one request of at most 16 MiB, and a larger one breaks the connection

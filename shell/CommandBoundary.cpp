@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The command boundary: whatever a command throws stops here and becomes the
 // error box, so that no exception crosses a Qt frame.
 #include "shell/CommandBoundary.h"

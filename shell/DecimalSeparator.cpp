@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The score decimal separator follows the user's locale.
 #include "shell/DecimalSeparator.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The one piece of X11 code: an empty caption that stays empty.
 #include "shell/EmptyTitle.h"
 

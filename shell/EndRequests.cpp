@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The end requests from outside. SIGTERM and SIGHUP end the process in the
 // handler itself: _exit is safe there, so a request is served at any moment,
 // also while the main thread waits for something that does not come (a

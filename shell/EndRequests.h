@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What ends the program from outside, at once and with exit code 0: SIGTERM,
 // SIGHUP and the end of the desktop session.

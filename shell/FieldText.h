@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A text as an input field draws it. A field keeps every character typed or
 // pasted into it, but draws a control character (a NUL byte of a score, say)

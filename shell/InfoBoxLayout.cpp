@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The information box's measures, in units of the message font: u is the
 // average letter width, v the line height, halves rounded up.
 #include "shell/InfoBoxLayout.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The information box's layout: where its text, its button and the box go
 // for a text in a font on a screen. Measures only; no widget is made.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The program's lifetime: the main window whose closing ends it, and the
 // two ends.
 #include "shell/Lifetime.h"

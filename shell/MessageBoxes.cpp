@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The two message boxes: the information box, laid out by the program itself,
 // and the error box, the stock one with its stop icon.
 #include "shell/MessageBoxes.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The "&" markers of captions: "&x" underlines x, "&&" shows one "&". The
 // widgets and the boxes both measure and name texts without them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt's own words in Russian, whatever the locale: the fields' context menus,
 // the names of keys, the buttons Qt labels itself.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text of a box that does not fit on the screen: it scrolls inside the
 // box, read-only and selectable, and copying gives the text as it was given.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The session bus, asked by the program itself before Qt may wait for it.
 //
 // libdbus makes a connection in three steps: it opens the socket,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The D-Bus session bus. Qt's accessibility bridge connects to it on the main
 // thread while the main window is being built, and libdbus waits there with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application shell, for the entry and for tests that drive it whole:
 // the message boxes, the command boundary, the program's lifetime and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // Start-up's checks and its failure box. Qt aborts without a display and
 // with a platform it cannot open; the program ends with a line and code 1.
 #include "shell/StartupChecks.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What start-up checks before and around QApplication, and how it reports a
 // failure: the display, Qt's fatal platform message, the start-up failure

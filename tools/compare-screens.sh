@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Pictures of every window of the program, taken the same way each time, and
 # their comparison pixel for pixel with an earlier set: the proof that work
 # on start-up left every window as it was.

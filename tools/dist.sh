@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Writes the release tarball build/vantrel-<version>.tar.xz from git archive
 # of a commit (HEAD unless named): only tracked files, under vantrel-<version>/,
 # with the commit's time on every member, so the same commit gives the same

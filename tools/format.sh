@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Formats the project's C++ files with .clang-format (the generated pictures
 # are data and left alone). --check changes nothing and fails on a difference.
 set -euo pipefail

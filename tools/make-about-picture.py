@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 """Draws the about window's picture: an eight-player knock-out bracket whose
 winning path runs in red into a gold trophy, on a dark blue gradient.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 """Draws the button pictures of the main window as 16-colour XPM files.
 
 Each picture is described once, in units of its 18-pixel grid, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 """Prints core/ScoreTables.h: each power of ten rounded once, to nearest with
 ties to even, to a 64-bit significand, using exact integer arithmetic."""
 
@@ -30,7 +32,9 @@ def table(name, comment, powers):
     return "\n".join(lines)
 
 
-print("""#pragma once
+print("""// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
+#pragma once
 // Powers of ten for the score conversion, each the extended value nearest to
 // the exact power (ties to even), as a 64-bit significand with its top bit
 // set and the power of two it is scaled by: integers, so that the conversion

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Takes docs/screenshot.png: the main window with a filled-in tournament on a
 # private Xvfb display (no window manager, so the X window is the client area
 # plus the menu bar). Run from the top of the tree after a default build.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sentences the main window says through its announcer (ui/Announcer.h)
 // after a command: every one of them is made in Announcements.cpp, from the

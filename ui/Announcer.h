@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the main window says to a screen reader of its own accord: the
 // outcome of a command, in one short sentence.

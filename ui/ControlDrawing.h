@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the controls draw with: one-pixel edges that stay one logical pixel
 // at any device pixel ratio, and the width of a text drawn on one line.

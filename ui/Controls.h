@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The widget kinds the windows are built from. Each paints itself, so that
 // its size and look follow from its own rules and not from the Qt style:

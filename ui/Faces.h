@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The faces the windows were laid out with, the installed faces that draw
 // them here, and the default font while a window's fields are made.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps a window the size of what it holds: the client area becomes the
 // bounding rectangle of its direct children whenever one of them moves,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Decoding of JPEG data with libjpeg itself rather than Qt's image plugins,
 // and the about window's picture that is built into the program.

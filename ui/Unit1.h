@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window: the input fields feed the tournament table (TBracket),
 // each command runs one of its operations through the shell's runCommand,

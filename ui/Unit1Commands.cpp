@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The main window's commands: the menu that offers some of them, which
 // button or item runs which handler, and the handlers. Each command runs
 // through the shell's runCommand, so nothing it throws reaches Qt.

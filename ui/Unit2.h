@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The about window: a fixed dialog that presents the program, owned by the
 // main window. ShowAboutWindow makes it at its first showing and shows it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The fair floor for start-up time and memory: the least any Qt Widgets
 // program that looks like ours must do before its first paint. A main
 // window with the same client size on black, the same menu bar with its two

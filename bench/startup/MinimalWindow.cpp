@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The floor for start-up time and memory: a Qt Widgets program that shows one
 // empty window and does nothing else. The start-up benchmark measures the
 // real program against it.

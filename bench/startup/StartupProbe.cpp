@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // Starts a program and measures, on the X server it draws to, how long it
 // takes from exec until its first top-level window is mapped and until that
 // window's content has been drawn; then closes it and reads its peak RSS.

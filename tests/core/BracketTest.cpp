@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The tournament table: who advances, what the operations write, and what a
 // failed decision leaves behind.
 #include "core/Bracket.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The score that stopped a round, found after the fact: it must be the one
 // the operation itself stopped at, so that what the window says after a
 // failure names the right field.

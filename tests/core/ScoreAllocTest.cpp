@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // A successful conversion allocates nothing; only a failure builds a message.
 // This executable counts every operator new and, through the linker's
 // --wrap, every malloc, calloc and realloc of the program's own code.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The caller's floating-point settings: whatever they hold, the conversion
 // gives the model's bits, raises no exception flag, clears none, and leaves
 // the settings as it found them. Everywhere: every rounding mode of <cfenv>,

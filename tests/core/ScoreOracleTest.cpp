@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // ScoreToNumber against the independent MPFR model on generated texts:
 // the same accept or reject, the same message, the same bits.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // Every power-of-ten factor is the extended value nearest to the exact power,
 // checked with exact integer arithmetic; and the values that the conversion's
 // fixed steps give near a power of ten stand where they should relative to

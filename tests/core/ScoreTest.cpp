@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The accepted form, the messages, the values bit for bit, both separators
 // and the range limits. How two values decide a pairing is the tournament
 // table's test; the caller's floating-point settings have a test of their own.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The portable wide arithmetic and the division by a reciprocal against the
 // compiler's 128-bit integers, on
 // the operands the conversion meets (divisors with their top bit set) and on

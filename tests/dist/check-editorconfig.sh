@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # .editorconfig tells editors what .clang-format tells the formatter: the
 # indent width and the column limit of the C++ files.
 #   check-editorconfig.sh [<source dir>]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch root under /usr, as the Debian package
 # does, and checks that a desktop finds everything: the program, the entry
 # that starts it, its icon at every size and as SVG, and metainfo pointing at

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # The version lives in one place, project() in CMakeLists.txt. Every file
 # that names a release repeats it: the Debian changelog, the metainfo's
 # newest release, both manual pages and NEWS. Each must name the same

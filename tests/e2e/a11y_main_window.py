@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 """Reads the filled-in main window through AT-SPI, as a screen reader does,
 and checks what it hears: labels by their shown text, fields by their
 Russian names and their text, buttons by their captions or, where two

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Runs a11y_main_window.py against the filled-in main window on a private
 # X server with its own D-Bus session and accessibility bus, the Tab walk
 # included.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 """Prints the accessibility tree of the running programs on the session's
 AT-SPI bus, one "role<TAB>name" line per node, indented by depth; waits up to
 a timeout (seconds, first argument) for a node whose name is the second

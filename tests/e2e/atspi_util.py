@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 """What the end-to-end scripts read of the accessibility tree."""
 import pyatspi
 

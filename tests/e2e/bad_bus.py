@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 """A D-Bus session bus that misbehaves, for start-up tests.
 
     bad_bus.py mute|authenticates PATH LOG

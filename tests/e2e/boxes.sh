@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # The shell's two boxes on a real display: a screen reader reads each one's
 # caption, text (as shown: the "&" marker gone, the full stop added) and its
 # one OK button; Enter dismisses it, after which the command goes on.

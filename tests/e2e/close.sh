@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Closing the main window (WM_DELETE_WINDOW, as a close box sends) is the
 # ordinary end: exit code 0.
 . "$(dirname "$0")/lib.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # The command line, one table: arguments, then what the program must do.
 # With no display anywhere (no DISPLAY, no WAYLAND_DISPLAY, an empty runtime
 # folder), -h/--help and -v/--version answer on stdout and end with 0, and a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Every way to end the real program ends it, with exit code 0: the menu
 # item "Выход" (by the keyboard through the menu bar, by the mouse, and with
 # the about window open), the "Выход" button (Space and a click) and the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # A text that names a picture on the disk, typed as a player's name, the
 # tournament name, the entry fee and a score, on the real program under
 # strace: the table, the caption, the congratulation box and the error box

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Helpers for end-to-end tests of the real program on a private X server.
 # Source it from a test script:  . "$(dirname "$0")/lib.sh"
 # Every process a helper starts is recorded and ended by its id on exit.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 """Waits until the running program's main window, read through AT-SPI as a
 screen reader reads it, shows what the test expects.
 

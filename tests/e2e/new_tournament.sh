@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Ctrl+N on the real program empties every field and every result, from a
 # score field, and types nothing there; under a Russian layout too, where
 # the physical N key types "т": the shortcut goes by the key, not by the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Without a display the program says so in one line and ends with 1, instead
 # of Qt's abort: with no display named at all, and with one that cannot be
 # opened.

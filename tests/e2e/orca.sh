@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # A whole tournament with the keyboard alone while Orca listens, as a blind
 # organiser runs it: what Orca says is read from its debug log.
 #

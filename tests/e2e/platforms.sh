@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Other platform plug-ins keep the program's exit codes. One whose platform
 # cannot start (linuxfb without a framebuffer) is a start-up failure: code 1
 # and one line of the program's, not Qt's abort. One that takes SIGTERM over

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # Qt's own words on a real X server: a right click on a name field opens
 # the field's context menu (Qt's, in Russian; its texts are checked in
 # tests/ui/tst_qttexts), pictured here and closed again with Esc. Then the

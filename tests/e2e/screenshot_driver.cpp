@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // Shows the main window with a whole tournament filled in, for the picture
 // in the README. Everything goes through the real commands but the final,
 // which is decided on the table directly: the command's congratulation box

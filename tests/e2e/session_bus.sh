@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # The session bus at start-up. A bus that takes the connection and never
 # answers (a mute socket, a bus daemon stopped with SIGSTOP, a bus that
 # authenticates and then stays silent) is given up after a short wait: the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # SIGTERM, as a session end sends it, ends the program at once with code 0.
 . "$(dirname "$0")/lib.sh"
 program=$1

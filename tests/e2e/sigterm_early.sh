@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # SIGTERM while the program is still starting ends it with code 0 at once,
 # however early it comes: 40 tries, each sending the signal at one of two
 # early moments, as soon as it comes. Odd tries send it the moment

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # The real program starts on an X server: one window, titled by the caption
 # alone, in the program's class, with the program icon.
 . "$(dirname "$0")/lib.sh"

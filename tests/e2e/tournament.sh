@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # One whole tournament on the real program with the keyboard alone, as an
 # organiser without a mouse runs it: names typed and copied with Enter, the
 # options applied from their buttons, every score typed, Tab and the arrow

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # The real program natively on Wayland: a private headless weston, the
 # program on Qt's Wayland plug-in with no X server anywhere, and a whole
 # tournament played through AT-SPI alone (Wayland lets no outside program

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # The main window's Qt Test on a private X server: first with no window
 # manager, then under openbox (where one is installed), as users run it.
 #   x11_window.sh TST_X11WINDOW

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // A tiny program on the shell, for what ends a process and for the boxes on
 // a real display: the tests run it and watch it. Mode by argument: exit-now,
 // sigterm, sighup, sigterm-taken-over, close; info-box TEXT and error-box TEXT show the box over

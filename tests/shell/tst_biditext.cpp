@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // A user's text set apart inside the program's sentences, and the direction
 // controls a cut line opens again.
 #include "shell/BidiText.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // What the window system is told of a caption: whole while short, cut at a
 // character's end after kLongestCaption units, isolated, "[*]" kept.
 #include "shell/CaptionText.h"

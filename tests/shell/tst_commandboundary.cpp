@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The command boundary: a command's failure shown in the error box after the
 // window has shown what the command wrote before it failed.
 #include "core/Score.h"

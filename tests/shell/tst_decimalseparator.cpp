@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The score decimal separator: the locale's decimal point when it is one
 // ASCII character, read at start and again when the locale changes.
 #include "core/Score.h"

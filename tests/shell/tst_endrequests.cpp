@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // What ends the program from outside: SIGTERM and SIGHUP end a running
 // program at once with 0, without getting back to the event loop's end.
 #include <QProcess>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // A text as an input field draws it: what QLineEdit shows as a blank is a
 // no-break space, everything else stays; checked against a real field.
 #include "shell/FieldText.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // fontconfig's configuration as the program loads it before QApplication:
 // the same rules as fontconfig's own start, the user's files among them.
 #include "shell/FontConfiguration.h"

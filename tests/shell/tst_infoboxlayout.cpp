@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The information box's layout, measured on a 1024 x 768 screen in two
 // fonts whose average letter width u and line height v are known: every
 // figure below is the box's table worked by hand (halves round up).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The program's lifetime: closing the main window ends the event loop with
 // 0, other windows follow its minimising, and ExitNow ends at once.
 #include "shell/CommandBoundary.h"

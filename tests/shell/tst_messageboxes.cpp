@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The information box and the error box, driven as a user would drive them:
 // each box is answered from a timer.
 #include "shell/FieldText.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The "&" markers: what a reader hears and a width measure sees of a text is
 // what Qt draws of it with Qt::TextShowMnemonic.
 #include "shell/Mnemonics.h"

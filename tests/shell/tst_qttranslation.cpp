@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // Qt's Russian catalogue: installed from Qt's folder it turns Qt's own words
 // Russian and leaves the boxes' "OK" as the program has it; missing, the
 // program goes on in English after one line on stderr.

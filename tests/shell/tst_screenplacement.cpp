@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // Where windows and boxes go on a screen.
 #include "shell/ScreenPlacement.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The scrolling view of a text too large for a box: shown in pieces cut
 // where a character ends, each read as the whole text reads, and copied as
 // it was given, whatever part is selected.

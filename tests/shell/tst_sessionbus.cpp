@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The session bus asked with a time limit: what each kind of bus gets as a
 // verdict, that a silent one is given up by the deadline, and which bus the
 // process is left with when the session names none.

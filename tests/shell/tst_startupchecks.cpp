@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // Start-up's checks and its failure box: no display means one line and
 // code 1; a failure while starting shows "Application Error".
 #include "core/Score.h"

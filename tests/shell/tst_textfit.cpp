@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // Whether a text surely cannot fit, decided without laying it out: false on
 // the fitting side of each boundary, true one character or one line past it.
 #include "shell/TextFit.h"

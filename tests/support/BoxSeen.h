@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a modal box showed, read while it is open and before it is answered:
 // the error box (a QMessageBox) and the information box alike.

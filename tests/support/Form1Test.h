@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The fixture of the main window's tests: a fresh TForm1, shown and active,
 // for every test function, and the program's main window (Form1) while it

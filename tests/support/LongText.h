@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Long texts in the shapes that stress a box or a scrolling view: one word
 // with no blank, many short words, many short lines. Numbered, so that a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Answers the next modal box from a timer, as a user would: waits until
 // QApplication::activeModalWidget() appears, lets the test look at it, then

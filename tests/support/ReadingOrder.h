@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether a line shows some of its characters in reading order, as a
 // painter lays the line out (left to right, as every window here draws).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window and shell tests share: typing as a user would, reading a
 // pixel, the names of a tournament and its congratulation, and a fixture

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # .ci/check-layers.sh on small trees that Ninja and the compiler really build:
 # each case writes a few files in the layers' folders, builds them with the
 # include folders cmake/IncludeRoot.cmake makes, and expects the check's exit

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel developers
+# SPDX-License-Identifier: MIT
 # tools/git-hooks on tables of cases: commit-msg on messages whose subject is
 # just within or just past 72 characters, pre-commit in a scratch repository
 # on what is staged against what is in the working tree.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The real main window with the about window open, ended by one of its own
 // controls: "n4" chooses the menu item Выход, "bitbtn7" presses the Выход
 // button. Prints "loop ended with N" if the event loop runs out, and "later

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The about window: its controls, frame and picture, where it appears, and
 // every way to close it or not.
 #include "ui/Unit2.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // What the main window tells a screen reader after each command: the
 // sentence its notification reports, that the notification was shown (the
 // event a reader speaks), when, and that the focus stayed where it was. Also

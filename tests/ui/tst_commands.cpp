@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The main window's commands as a user gives them: typing, Enter, clicks on
 // the buttons and the menu, and the two shortcuts, in the main window and in
 // the about window; the ends of the program in a child process.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The widget kinds on their own, each in a small fixture window.
 #include "tests/support/FindPicture.h"
 #include "tests/support/WindowTest.h"

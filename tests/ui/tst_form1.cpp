@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The main window: its controls, tab sequence, keys, default buttons,
 // automatic size and the way slots reach the labels.
 #include "ui/Unit1.h"

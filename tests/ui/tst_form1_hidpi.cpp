@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The main window at a device pixel ratio of 2: everything doubles, and the
 // button pictures come from their own 2x drawings, not from scaled 1x ones.
 #include "tests/support/FindPicture.h"

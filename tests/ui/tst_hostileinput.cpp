@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // Texts a hostile user types, through the main window's real commands: a
 // score that the error box quotes, a name that the table and the
 // congratulation show, a tournament name that becomes the caption and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The libjpeg decoder and the built-in about picture: the picture decodes to
 // the colours its script drew, and damaged data of every kind gives a null
 // image instead of ending the process.

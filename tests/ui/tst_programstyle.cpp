@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The program's style against the desktop style it wraps: an input field
 // looks the same under both, focused or not, whatever it holds.
 #include "tests/support/WindowTest.h"

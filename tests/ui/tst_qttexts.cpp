@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The words Qt itself shows in the main window, with Qt's Russian catalogue
 // installed as the program installs it: the fields' context menus are
 // Russian, not Qt's English defaults.

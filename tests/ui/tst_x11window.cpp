@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 // The main window on a real X server, with or without a window manager (run
 // by tests/e2e/x11_window.sh): what the window system is told of a huge
 // tournament name, and where a window widened by a long name stands.

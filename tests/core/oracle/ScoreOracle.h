@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // An independent model of the score conversion in MPFR: the same accepted
 // form and the same rounded steps, written without sharing code with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Grammar-directed score texts: mostly near the accepted form, with long
 // digit runs, exponents near the limits, both separators and stray bytes.
