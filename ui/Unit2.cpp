@@ -39,19 +39,6 @@ TStaticText *staticText(QWidget *parent, const char *name, int left, int top, co
     return st;
 }
 
-// The frame the window manager will put round the window. Before the first
-// showing the window has no frame yet; the main window's is the best guess,
-// since both carry a caption bar of the same desktop.
-QMargins expectedFrame(const QWidget *w)
-{
-    if (const QWindow *own = w->windowHandle(); own && !own->frameMargins().isNull())
-        return own->frameMargins();
-    if (const QWidget *p = w->parentWidget())
-        if (const QWindow *main = p->window()->windowHandle())
-            return main->frameMargins();
-    return {};
-}
-
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
@@ -134,7 +121,7 @@ void TAboutBox::showWindow()
                                  : QGuiApplication::primaryScreen();
         if (screen) {
             setScreen(screen);
-            move(centredPlace(screen->geometry(), size().grownBy(expectedFrame(this))));
+            move(centredPlace(screen->geometry(), size().grownBy(expectedFrame(this, parentWidget()))));
         }
     }
     show();
