@@ -59,6 +59,17 @@ QRect differenceFromPlain(const QImage &picture, const QString &plain, const QCo
     return diff;
 }
 
+// Waits until `box` is active and stands still: under a window manager a box
+// is placed once more when its frame is known, by the time it is active.
+void settle(QWidget *box)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), 5000);
+    for (QRect before; before != box->frameGeometry();) {
+        before = box->frameGeometry();
+        QTest::qWait(60);
+    }
+}
+
 // A shown main window for the boxes to open over, as they do in the program:
 // under a window manager its frame is the one a box is expected to get.
 class Owner {
@@ -201,6 +212,7 @@ void tst_MessageBoxes::infoBoxStandsWhereItsLayoutSays()
 
     BoxSeen seen;
     ModalAnswer answer([&](QWidget *box) {
+        settle(box);
         seen = lookAtBox(box);
         QTest::keyClick(box, Qt::Key_Escape);
     });
@@ -388,6 +400,7 @@ void tst_MessageBoxes::errorBox()
     ModalAnswer answer([&](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
         QVERIFY(box);
+        settle(box);
         seen = lookAtBox(box);
         if (way == "Return")
             QTest::keyClick(box, Qt::Key_Return);
@@ -522,6 +535,7 @@ void tst_MessageBoxes::longTextsFitTheScreen()
     QString shownWhole, copied;
     int laidOutBlocks = -1, visibleLines = 0;
     ModalAnswer answer([&](QWidget *box) {
+        settle(box);
         frame = box->frameGeometry();
         auto *ok = errorBox ? qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)
                             : box->findChild<QPushButton *>("OK");
@@ -632,13 +646,7 @@ void tst_MessageBoxes::boxesFitTheirRoom()
     bool okShown = false, scrolled = false, scrollsSideways = true;
     QString viewText;
     ModalAnswer answer([&](QWidget *box) {
-        // Under a window manager the box is placed once more when its
-        // frame is known, by the time it is active.
-        QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), 5000);
-        for (QRect before; before != box->frameGeometry() && !QTest::currentTestFailed();) {
-            before = box->frameGeometry();
-            QTest::qWait(60);
-        }
+        settle(box);
         frame = box->frameGeometry();
         client = box->geometry();
         auto *ok = box->findChild<QPushButton *>();
