@@ -75,6 +75,7 @@ void tst_DesktopChanges::designedColoursHold()
 {
     QFETCH(QString, change);
     const QPalette before = QApplication::palette();
+    const QString styleBefore = QApplication::style()->name();
     QWidget *client = form->centralWidget();
     const auto look = [&] {
         QTest::qWait(20);
@@ -104,7 +105,6 @@ void tst_DesktopChanges::designedColoursHold()
         QWindowSystemInterface::handleThemeChange();
         QCoreApplication::processEvents();
         QGuiApplicationPrivate::platform_theme = saved;
-        qDebug() << Qt::hex << was << now;
         QCOMPARE(now, was);
         return;
     } else if (change == "theme") {
@@ -125,6 +125,8 @@ void tst_DesktopChanges::designedColoursHold()
     const QList<QRgb> now = look();
     QApplication::setPalette(before);
     qApp->setStyleSheet(QString());
+    if (change == "style")
+        QApplication::setStyle(styleBefore);
     QCOMPARE(now, was);
 }
 
