@@ -2,6 +2,7 @@
 
 #include "core/Version.h"
 #include "shell/CommandBoundary.h"
+#include "shell/EmptyTitle.h"
 #include "shell/Lifetime.h"
 #include "shell/ScreenPlacement.h"
 #include "ui/Faces.h"
@@ -44,9 +45,11 @@ TStaticText *staticText(QWidget *parent, const char *name, int left, int top, co
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName("AboutBox");
-    // A fixed dialog frame with only a close box; being transient for the
-    // main window keeps it off the task bar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A fixed frame with only a close box. An ordinary window, not a dialog:
+    // a window manager keeps a dialog (transient for the main window, or
+    // for the program) above the main window, which must come in front when
+    // it is clicked. skipTaskBar keeps the program to one task-bar entry.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("О программе"));
     setModal(false);
 
@@ -124,6 +127,7 @@ void TAboutBox::showWindow()
             move(centredPlace(screen->geometry(), size().grownBy(expectedFrame(this, parentWidget()))));
         }
     }
+    skipTaskBar(this);
     show();
     raise();
     activateWindow();
