@@ -5,6 +5,7 @@ FUZZ_SECONDS ?= 60
 PRESET ?= default
 
 .PHONY: setup test check-fast run sanitize fuzz bench package format format-check clean
+.PHONY: check-layers hooks
 
 setup:
 	@bash tools/setup.sh
@@ -51,6 +52,20 @@ format:
 
 format-check:
 	bash tools/format.sh --check
+
+# The layer rule, read from what the compiler read: the program's four layers
+# are built (the start of any build of the tree) and their dependencies checked.
+check-layers: setup
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS) --target vantrel
+	bash .ci/check-layers.sh build/$(PRESET) vantrel
+
+# Git runs tools/git-hooks from now on: the format check before each commit,
+# the subject's length on each message. git blame looks through the
+# formatting commits listed in .git-blame-ignore-revs.
+hooks:
+	git config core.hooksPath tools/git-hooks
+	git config blame.ignoreRevsFile .git-blame-ignore-revs
 
 clean:
 	rm -rf build

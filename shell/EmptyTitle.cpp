@@ -36,7 +36,11 @@ void clearEmptyTitle(QWidget *window)
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
         return;
+    // The offscreen platform offers the X11 interface too, without a
+    // connection when there is no display.
     xcb_connection_t *c = x11->connection();
+    if (!c)
+        return;
     const auto atom = [c](const char *name) { return internAtom(c, name); };
     const xcb_atom_t netName = atom("_NET_WM_NAME");
     const xcb_atom_t utf8 = atom("UTF8_STRING");
