@@ -13,7 +13,8 @@ constexpr qsizetype kPiece = 256;
 // Lines that `ink` pixels need at `lineWidth` pixels a line; at least one.
 qint64 linesFor(qreal ink, int lineWidth) { return std::max<qint64>(1, qint64(std::ceil(ink / lineWidth))); }
 
-// The smallest advance of the printable ASCII characters, at least a pixel.
+}  // namespace
+
 int narrowestAdvance(const QFontMetrics &fm)
 {
     int narrowest = fm.horizontalAdvance(QLatin1Char('!'));
@@ -21,8 +22,6 @@ int narrowestAdvance(const QFontMetrics &fm)
         narrowest = std::min(narrowest, fm.horizontalAdvance(QChar(c)));
     return std::max(1, narrowest);
 }
-
-}  // namespace
 
 bool surelyTooLarge(const QFontMetrics &fm, QStringView text, int lineWidth, int maxLines)
 {

@@ -16,3 +16,8 @@
 // of any length through to it (Qt shapes a letter with 100,000 accents for
 // many seconds). Such a text is taken as too large and scrolls.
 bool surelyTooLarge(const QFontMetrics &fm, QStringView text, int lineWidth, int maxLines);
+
+// The smallest advance of the printable ASCII characters in the font of
+// `fm`, at least a pixel: a line `width` pixels wide shows at most
+// width / narrowestAdvance(fm) such characters.
+int narrowestAdvance(const QFontMetrics &fm);
