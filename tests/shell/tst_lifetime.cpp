@@ -68,7 +68,11 @@ protected:
     void closeWindows() override { setMainWindow(nullptr); }
 
 private slots:
-    void initTestCase() { installShellServices(); }
+    void initTestCase() override
+    {
+        WindowTest::initTestCase();
+        installShellServices();
+    }
 
     void decimalSeparator_data()
     {

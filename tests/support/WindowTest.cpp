@@ -1,5 +1,7 @@
 #include "tests/support/WindowTest.h"
 
+#include "tests/support/Installed.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -27,6 +29,8 @@ void verifyNothingLeftOpen()
         QVERIFY2(!w->isVisible(),
                  qPrintable("a test left a window open: " + w->objectName() + " " + w->windowTitle()));
 }
+
+void WindowTest::initTestCase() { verifyProgramFacesInstalled(); }
 
 void WindowTest::cleanup()
 {

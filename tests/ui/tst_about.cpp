@@ -76,7 +76,7 @@ QByteArray builtInPicture()
 class TestAboutBox : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void initTestCase() override;
 
     void controls_data();
     void controls();
@@ -100,6 +100,7 @@ private slots:
 
 void TestAboutBox::initTestCase()
 {
+    WindowTest::initTestCase();
     // Both screens of the test platform (see main) and their window frames.
     const QList<QScreen *> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);

@@ -1,5 +1,6 @@
 // The widget kinds on their own, each in a small fixture window.
 #include "tests/support/FindPicture.h"
+#include "tests/support/Installed.h"
 #include "tests/support/WindowTest.h"
 #include "ui/Controls.h"
 #include "ui/Faces.h"
@@ -41,6 +42,13 @@ bool showActive(QWidget *w)
 class TestControls : public WindowTest {
     Q_OBJECT
 private slots:
+    void initTestCase() override
+    {
+        WindowTest::initTestCase();
+        const QString missing = missingFace("DejaVu Sans", "fonts-dejavu-core");
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
     void designFacesDrawInInstalledFaces_data();
     void designFacesDrawInInstalledFaces();
 

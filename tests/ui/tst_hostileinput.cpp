@@ -92,7 +92,7 @@ BoxSeen answerNextBox(const std::function<void()> &command)
 class TestHostileInput : public Form1Test {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void initTestCase() override;
 
     void typedTextIsShownAsText_data();
     void typedTextIsShownAsText();
@@ -115,6 +115,7 @@ private:
 
 void TestHostileInput::initTestCase()
 {
+    WindowTest::initTestCase();
     QVERIFY(m_dir.isValid());
     m_picture = m_dir.filePath("probe.png");
     QImage picture(4, 4, QImage::Format_RGB32);
