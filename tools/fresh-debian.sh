@@ -132,7 +132,7 @@ installed() {
 }
 # grown BEFORE AFTER: how many packages the step added, and their size.
 grown() {
-  LC_ALL=C join -t $'\t' -v 2 "$1" "$2" | awk -F'\t' '{n++; k+=$2} END {printf "%d packages, %.0f MB installed\n", n, k/1024}'
+  LC_ALL=C join -t $'\t' -v 2 "$1" "$2" | awk -F'\t' '{n++; k+=$2} END {printf "%d packages, %.0f MB installed\n", n, k * 1024 / 1e6}'
 }
 now() { date +%s.%N; }
 took() { awk -v a="$1" -v b="$(now)" 'BEGIN {printf "%.0f s", b - a}'; }

@@ -9,6 +9,7 @@ set -euo pipefail
 build=$1
 root=$2
 source=$(cd "$(dirname "$0")/../.." && pwd)
+command -v file >/dev/null || { echo "FAIL: file is not installed: install the Debian package file"; exit 1; }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 rm -rf "$root"
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
