@@ -147,8 +147,7 @@ mmdebstrap --variant=minbase --include=make,git,ca-certificates --quiet \
   { tail -n 30 "$out/mmdebstrap.log"; die "mmdebstrap failed"; }
 installed >"$out/packages-0-root.txt"
 say "root: $(wc -l <"$out/packages-0-root.txt") packages (minbase, make, git, ca-certificates), made in $(took "$t")"
-# apt's lists are removed by mmdebstrap; a freshly installed machine has
-# them, and tools/setup.sh updates them anyway.
+# Name resolution for apt inside, as this machine has it.
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 git -c advice.detachedHead=false clone -q --no-hardlinks "$source_repo" "$root/root/vantrel"
