@@ -16,23 +16,29 @@ import pyatspi
 from atspi_util import text_of, walk
 
 
+# Bounds in seconds that a sanitizer build on two busy cores keeps within.
+WAIT = 60
+
+
 def find_app(name):
-    for _ in range(100):
+    deadline = time.monotonic() + WAIT
+    while time.monotonic() < deadline:
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == name:
                 return app
         time.sleep(0.1)
-    sys.exit('no application %r on the accessibility bus' % name)
+    sys.exit('waited %d s for the application %r on the accessibility bus' % (WAIT, name))
 
 
 app = find_app(sys.argv[1])
 labels, fields, buttons = set(), {}, set()
-for _ in range(50):
+deadline = time.monotonic() + WAIT
+while True:
     nodes = list(walk(app))
     labels = {n.name for n in nodes if n.getRoleName() in ('label', 'static')}
     fields = {n.name: text_of(n) for n in nodes if n.getRoleName() in ('text', 'entry')}
     buttons = {n.name for n in nodes if n.getRoleName() == 'push button'}
-    if len(fields) >= 24:
+    if len(fields) >= 24 or time.monotonic() > deadline:
         break
     time.sleep(0.1)
 
@@ -75,7 +81,7 @@ def tab_walk(window):
     subprocess.run(['xdotool', 'windowfocus', '--sync', window], check=True)
     stops, previous = [], None
     for _ in range(40):
-        deadline = time.monotonic() + 5
+        deadline = time.monotonic() + WAIT
         while True:
             node = focused_node(frame)
             if node is not None:

@@ -20,7 +20,9 @@ def walk(node, depth, out):
 
 
 def main():
-    timeout = float(sys.argv[1])
+    # A walk of the tree takes seconds on two busy cores under the
+    # sanitizers; a longer bound only delays a failure.
+    timeout = max(float(sys.argv[1]), 30)
     wanted = sys.argv[2]
     deadline = time.monotonic() + timeout
     while True:

@@ -43,11 +43,13 @@ for row in "${cases[@]}"; do
   pid=$!
   E2E_PIDS+=($pid)
   if [ "$want" = runs ]; then
+    E2E_STEP="vantrel $args"
+    # What shows that it started: its window, or the line Qt writes.
+    [[ "$args" == -display* ]] && e2e_wait_window "$pid" >/dev/null
+    [ "$fragment" = - ] || e2e_until 60 "\"$fragment\" on $stream" grep -q -F -e "$fragment" "$E2E_TMP/$stream"
+    # And that it stays: still running a while later.
     sleep 1.5
     kill -0 "$pid" 2>/dev/null && [ "$(ps -o stat= -p "$pid" | cut -c1)" != Z ] || bad "ended instead of starting"
-    if [[ "$args" == -display* ]] && [ -z "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ]; then
-      bad "shows no window on $xdisplay"
-    fi
     kill -TERM "$pid" 2>/dev/null
     want=0
   fi

@@ -19,12 +19,7 @@ hostile="<img src=$picture>"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 e2e_launch strace -f -qq -e trace=open,openat,openat2 -o "$E2E_TMP/trace" "$program"
 tracer=$E2E_APP_PID
-for i in $(seq 1 200); do
-  app=$(ps -o pid= --ppid "$tracer" | tr -d ' ' | head -n1)
-  [ -n "$app" ] && break
-  sleep 0.05
-done
-[ -n "$app" ] || e2e_fail "the program did not start under strace"
+app=$(e2e_wait_exec "$tracer" "$program")
 w=$(e2e_wait_window "$app")
 
 keys() { e2e_activate "$w"; xdotool key --delay 40 "$@"; }

@@ -6,6 +6,7 @@
 set -u
 
 E2E_PIDS=()
+E2E_MAIN_PID=$$
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-e2e.XXXXXX")
 E2E_PY=/usr/bin/python3   # Debian's own Python has Xlib and pyatspi
 
@@ -18,8 +19,35 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 e2e_log() { echo "e2e: $*" >&2; }
-e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
-e2e_skip() { echo "SKIP: $*" >&2; exit 77; }
+# A failure inside $(...) ends only that subshell; the TERM makes the test
+# itself fail there and then instead of going on with an empty value.
+trap 'exit 1' TERM
+trap 'exit 77' USR1
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  [ "$BASHPID" = "$E2E_MAIN_PID" ] || kill -TERM "$E2E_MAIN_PID"
+  exit 1
+}
+e2e_skip() {
+  echo "SKIP: $*" >&2
+  [ "$BASHPID" = "$E2E_MAIN_PID" ] || kill -USR1 "$E2E_MAIN_PID"
+  exit 77
+}
+
+# e2e_until SECONDS WHAT COMMAND...: runs COMMAND every 50 ms until it
+# succeeds; after SECONDS fails the test with "waited SECONDS s for WHAT",
+# and with what COMMAND last saw where it put that into E2E_SEEN.
+e2e_until() {
+  local seconds=$1 what=$2 deadline
+  shift 2
+  deadline=$((SECONDS + seconds))
+  E2E_SEEN=
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "${E2E_STEP:+$E2E_STEP: }waited $seconds s for $what${E2E_SEEN:+; saw $E2E_SEEN}"
+    sleep 0.05
+  done
+}
 
 # e2e_require COMMAND...: skips the test when one is missing.
 e2e_require() {
@@ -40,12 +68,11 @@ e2e_start_x() {
   local screen=${1:-1280x1024x24} fdfile="$E2E_TMP/display" i
   Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$fdfile" 2>"$E2E_TMP/xvfb.log" &
   E2E_PIDS+=($!)
-  for i in $(seq 1 200); do
-    [ -s "$fdfile" ] && break
-    kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb did not start"; }
-    sleep 0.05
-  done
-  [ -s "$fdfile" ] || e2e_fail "Xvfb gave no display number"
+  xvfb_started() {
+    kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb ended at its start"; }
+    [ -s "$fdfile" ]
+  }
+  e2e_until 30 "Xvfb to give its display number" xvfb_started
   export DISPLAY=":$(head -n1 "$fdfile")"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   export XDG_RUNTIME_DIR="$E2E_TMP/run"
@@ -59,8 +86,7 @@ e2e_start_session_bus() {
   local addr="$E2E_TMP/bus-address" i
   dbus-daemon --session --nofork --print-address=3 3>"$addr" 2>/dev/null &
   E2E_PIDS+=($!)
-  for i in $(seq 1 100); do [ -s "$addr" ] && break; sleep 0.05; done
-  [ -s "$addr" ] || e2e_fail "no D-Bus session bus"
+  e2e_until 30 "the D-Bus session bus to give its address" test -s "$addr"
   export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$addr")
 }
 
@@ -73,7 +99,13 @@ e2e_start_accessibility() {
   "$launcher" --launch-immediately 2>/dev/null &
   E2E_PIDS+=($!)
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-  sleep 0.5
+  e2e_until 30 "the accessibility bus on the session bus" e2e_bus_has_name org.a11y.Bus
+}
+
+# e2e_bus_has_name NAME: whether a client owns NAME on the session bus.
+e2e_bus_has_name() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }
 
 # e2e_launch PROGRAM [ARGS...]: starts it in the background; sets E2E_APP_PID;
@@ -85,18 +117,37 @@ e2e_launch() {
 }
 
 # e2e_wait_window PID [SECONDS]: prints the id of the first visible window
-# of the process.
+# of the process; 60 s unless given, which a sanitizer build starting on two
+# busy cores keeps well within.
 e2e_wait_window() {
   e2e_require xdotool
-  local pid=$1 tries=$(( ${2:-15} * 20 )) w
-  while [ "$tries" -gt 0 ]; do
+  local pid=$1 seconds=${2:-60} deadline w
+  deadline=$((SECONDS + seconds))
+  while :; do
     w=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
     [ -n "$w" ] && { echo "$w"; return 0; }
-    kill -0 "$pid" 2>/dev/null || e2e_fail "the program ended before showing a window"
+    kill -0 "$pid" 2>/dev/null || e2e_fail "process $pid ended before showing a window"
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "waited $seconds s for a window of process $pid"
     sleep 0.05
-    tries=$((tries - 1))
   done
-  e2e_fail "no window of process $pid appeared"
+}
+
+# e2e_wait_exec PARENT PROGRAM [SECONDS]: prints the id of the child of
+# PARENT that runs PROGRAM. A tracer such as strace forks children of its own
+# (its ptrace probes) before the one that runs the program, so the first child
+# seen is not always the program.
+e2e_wait_exec() {
+  local parent=$1 exe seconds=${3:-30} deadline c
+  exe=$(readlink -f "$2")
+  deadline=$((SECONDS + seconds))
+  while :; do
+    for c in $(ps -o pid= --ppid "$parent"); do
+      [ "$(readlink "/proc/$c/exe" 2>/dev/null)" = "$exe" ] && { echo "$c"; return 0; }
+    done
+    kill -0 "$parent" 2>/dev/null || e2e_fail "process $parent ended before it ran $exe"
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "waited $seconds s for a child of process $parent to run $exe"
+    sleep 0.05
+  done
 }
 
 # e2e_visible_windows PID: how many windows of the process are mapped.
@@ -106,14 +157,22 @@ e2e_visible_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc
 # shell, so not inside $(...)) and sets E2E_EXIT to its exit code, or to 124
 # after killing a process that did not end in time.
 e2e_wait_exit() {
-  local pid=$1 tries=$(( ${2:-15} * 20 ))
-  while kill -0 "$pid" 2>/dev/null && [ "$tries" -gt 0 ]; do
+  # A longer bound only delays a failure; an end under the sanitizers on two
+  # busy cores (the leak check included) takes seconds.
+  local pid=$1 limit=$(( ${2:-60} > 60 ? ${2:-60} : 60 )) deadline
+  deadline=$((SECONDS + limit))
+  while kill -0 "$pid" 2>/dev/null; do
     # A zombie still answers kill -0; ask ps whether it has ended.
     [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = Z ] && break
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      e2e_log "process $pid still ran after $limit s; killed"
+      kill -KILL "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+      E2E_EXIT=124
+      return
+    fi
     sleep 0.05
-    tries=$((tries - 1))
   done
-  if [ "$tries" -eq 0 ]; then kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; E2E_EXIT=124; return; fi
   E2E_EXIT=0
   wait "$pid" || E2E_EXIT=$?
 }
@@ -192,12 +251,11 @@ e2e_start_wayland() {
   weston --no-config --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
     --width="${1:-1280}" --height="${2:-1024}" >"$E2E_TMP/weston.log" 2>&1 &
   E2E_PIDS+=($!)
-  for i in $(seq 1 100); do
-    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
-    kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || { cat "$E2E_TMP/weston.log" >&2; e2e_fail "weston did not start"; }
-    sleep 0.05
-  done
-  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { cat "$E2E_TMP/weston.log" >&2; e2e_fail "weston made no socket"; }
+  weston_started() {
+    kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || { cat "$E2E_TMP/weston.log" >&2; e2e_fail "weston ended at its start"; }
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]
+  }
+  e2e_until 30 "weston's socket $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" weston_started
   export QT_QPA_PLATFORM=wayland
   e2e_log "Wayland compositor on $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
 }

@@ -231,12 +231,22 @@ def drive(seconds, verb, args):
     return 0
 
 
+# Every use waits for something to hold, so a longer bound only delays a
+# failure; a walk of the tree takes seconds on two busy cores under the
+# sanitizers, so no bound is shorter than this.
+SHORTEST_WAIT = 30
+
+
+def bound(arg):
+    return max(float(arg), SHORTEST_WAIT)
+
+
 def main():
     if sys.argv[1] == '--centre':
-        return centre(float(sys.argv[2]), sys.argv[3])
+        return centre(bound(sys.argv[2]), sys.argv[3])
     if sys.argv[1] in ('--set', '--press'):
-        return drive(float(sys.argv[2]), sys.argv[1], sys.argv[3:])
-    deadline = time.monotonic() + float(sys.argv[1])
+        return drive(bound(sys.argv[2]), sys.argv[1], sys.argv[3:])
+    deadline = time.monotonic() + bound(sys.argv[1])
     conditions = sys.argv[2:]
     while True:
         try:
@@ -248,6 +258,7 @@ def main():
         if not failed:
             return 0
         if time.monotonic() > deadline:
+            print('after %d s:' % bound(sys.argv[1]))
             for c, why in failed:
                 print('not %s: %s' % (c, why))
             return 1

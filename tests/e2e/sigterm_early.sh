@@ -35,7 +35,7 @@ for try in $(seq 1 40); do
   e2e_launch "$program"
   pid=$E2E_APP_PID
   sent=
-  deadline=$((SECONDS + 10))
+  deadline=$((SECONDS + 30))
   while [ "$SECONDS" -lt "$deadline" ]; do
     # The shell that forks the program also catches signals: wait for exec.
     if [ /proc/"$pid"/exe -ef "$program" ] && "$moment" "$pid" 2>/dev/null; then

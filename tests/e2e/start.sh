@@ -27,10 +27,9 @@ xdotool windowraise "$w"
 xdotool windowfocus --sync "$w"
 sleep 0.3
 xdotool key --delay 30 Tab Tab Tab Tab Tab Tab Tab Tab Tab space
-sleep 0.3
-name=$(e2e_property "$w" WM_NAME)
-netname=$(e2e_property "$w" _NET_WM_NAME)
-e2e_log "after an empty tournament name: WM_NAME $name, _NET_WM_NAME $netname"
-[ "$name" = '' ] || e2e_fail "WM_NAME is $name for an empty caption"
-[ "$netname" = '' ] || e2e_fail "_NET_WM_NAME is $netname for an empty caption"
+captions_empty() {
+  E2E_SEEN="WM_NAME $(e2e_property "$w" WM_NAME), _NET_WM_NAME $(e2e_property "$w" _NET_WM_NAME)"
+  [ "$E2E_SEEN" = "WM_NAME , _NET_WM_NAME " ]
+}
+e2e_until 30 "the caption to empty after an empty tournament name" captions_empty
 echo "PASS"
