@@ -9,6 +9,7 @@ PRESET ?= default
 SETUP = @bash tools/setup.sh
 
 .PHONY: all setup test check-fast run sanitize fuzz bench package format format-check clean
+.PHONY: check-layers hooks
 
 # The program alone (preset `run`: no tests, no benchmarks), in build/run.
 all:
@@ -72,6 +73,21 @@ format:
 format-check:
 	$(SETUP) format
 	bash tools/format.sh --check
+
+# The layer rule, read from what the compiler read: the program's four layers
+# are built (the start of any build of the tree) and their dependencies checked.
+check-layers:
+	$(SETUP) build test
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS) --target vantrel
+	bash .ci/check-layers.sh build/$(PRESET) vantrel
+
+# Git runs tools/git-hooks from now on: the format check before each commit,
+# the subject's length on each message. git blame looks through the
+# formatting commits listed in .git-blame-ignore-revs.
+hooks:
+	git config core.hooksPath tools/git-hooks
+	git config blame.ignoreRevsFile .git-blame-ignore-revs
 
 clean:
 	rm -rf build

@@ -2,10 +2,12 @@
 // ordinary end. Commands end the program through the shell (shell/Lifetime.h).
 #include "app/CommandLine.h"
 #include "shell/DecimalSeparator.h"
+#include "shell/EndRequests.h"
 #include "shell/FontConfiguration.h"
 #include "shell/Lifetime.h"
 #include "shell/QtTranslation.h"
 #include "shell/SessionBus.h"
+#include "shell/StartupChecks.h"
 #include "ui/ProgramStyle.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -31,8 +33,8 @@ int main(int argc, char *argv[])
         return 1;
     // fontconfig's rules, the user's included, without its template files.
     loadFontConfiguration();
-    // The menu stays in the window (TForm1 says so too): set before any
-    // menu bar exists, Qt does not even ask the session bus for a global menu.
+    // Set before any menu bar exists, Qt does not even ask the session bus
+    // for a global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);
@@ -66,7 +68,6 @@ int main(int argc, char *argv[])
     // The about window is made at its first showing (ShowAboutWindow).
     try {
         Form1 = new TForm1;
-        setMainWindow(Form1);
     } catch (...) {
         return reportStartupFailure(std::current_exception(), QStringLiteral("creating the main window"));
     }

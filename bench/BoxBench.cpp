@@ -88,7 +88,6 @@ struct Window {
     Window()
     {
         Form1 = &form;
-        setMainWindow(&form);
         form.show();
         qApp->installEventFilter(&watch);
         QApplication::processEvents();
@@ -96,7 +95,6 @@ struct Window {
     ~Window()
     {
         qApp->removeEventFilter(&watch);
-        setMainWindow(nullptr);
         Form1 = nullptr;
     }
 };

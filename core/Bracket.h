@@ -18,7 +18,8 @@ public:
     std::string TournamentName;
     std::string EntryFee;
 
-    // Display slots.
+    // Display slots. TableName holds the eight entrants' names as the
+    // table's first column shows them, copied from EntryName by EnterNames.
     std::array<std::string, 8> TableName;
     std::array<std::string, 4> RoundOneWinner;
     std::array<std::string, 2> Finalist;

@@ -31,5 +31,9 @@ static_assert(std::is_nothrow_copy_constructible_v<EConvertError>);
 long double ScoreToNumber(std::string_view text);
 
 // The decimal separator that ScoreToNumber accepts (one byte, "." at start).
+// It is process-wide rather than an argument: ScoreToNumber takes the text
+// alone, and the separator is the user's locale's, one for the whole
+// program, which the shell sets at start and again when the locale changes
+// (shell/DecimalSeparator.h). Only the one user-interface thread touches it.
 void SetDecimalSeparator(char separator);
 char DecimalSeparator();

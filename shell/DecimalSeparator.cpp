@@ -3,7 +3,26 @@
 
 #include "core/Score.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLocale>
+
+namespace {
+
+class LocaleWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
+            readDecimalSeparator();
+        return false;
+    }
+};
+
+}  // namespace
 
 char decimalSeparatorFor(const QLocale &locale)
 {
@@ -14,3 +33,9 @@ char decimalSeparatorFor(const QLocale &locale)
 }
 
 void readDecimalSeparator() { SetDecimalSeparator(decimalSeparatorFor(QLocale())); }
+
+void followLocaleChanges()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    app->installEventFilter(new LocaleWatcher(app));
+}

@@ -8,3 +8,6 @@ char decimalSeparatorFor(const QLocale &locale);
 
 // Reads the decimal separator from the default locale into the core.
 void readDecimalSeparator();
+
+// Once a QApplication exists: reads it again whenever the locale changes.
+void followLocaleChanges();

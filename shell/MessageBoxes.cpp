@@ -3,6 +3,7 @@
 #include "shell/MessageBoxes.h"
 
 #include "shell/FieldText.h"
+#include "shell/InfoBoxLayout.h"
 #include "shell/Lifetime.h"
 #include "shell/Mnemonics.h"
 #include "shell/ScreenPlacement.h"
@@ -26,61 +27,12 @@ namespace {
 
 const QString kTitle = QStringLiteral("Vantrel");
 
-constexpr int textFlags = Qt::TextShowMnemonic | Qt::TextExpandTabs;
-
-// n * num / den, with halves rounded up.
-int scaled(int n, int num, int den) { return (n * num * 2 + den) / (den * 2); }
-
-// The width of one line as the box draws it: markers underlined, tabs expanded.
-int drawnLineWidth(const QFontMetrics &fm, const QString &line) { return fm.size(textFlags, line).width(); }
-
-// Breaks at blanks only; a word wider than the limit keeps a line of its own.
-// Stops once there are more than `maxLines` lines.
-QStringList wrapAtBlanks(const QFontMetrics &fm, QString text, int maxWidth, int maxLines)
-{
-    text.remove(QLatin1Char('\r'));
-    QStringList lines;
-    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
-        const QStringList words = paragraph.split(QLatin1Char(' '));
-        QString line = words.first();
-        for (qsizetype i = 1; i < words.size() && lines.size() <= maxLines; ++i) {
-            const QString candidate = line + QLatin1Char(' ') + words[i];
-            if (drawnLineWidth(fm, candidate) <= maxWidth) {
-                line = candidate;
-            } else {
-                lines << line;
-                line = words[i];
-            }
-        }
-        lines << line;
-        if (lines.size() > maxLines)
-            break;
-    }
-    return lines;
-}
-
 // Places a shown window, frame included, in the middle of `screen`, moved
 // no further than needed to keep it inside `available`.
 void centreOn(QWidget *window, const QRect &screen, const QRect &available)
 {
     const QSize outer = window->frameGeometry().size();
     window->move(keptInside(available, centredPlace(screen, outer), outer));
-}
-
-// Places the text area, the button (of the size g.button has) and the box
-// for a text area of `textWidth` by `textHeight` pixels.
-void placeAll(InfoBoxGeometry &g, int textWidth, int textHeight)
-{
-    const int buttonWidth = g.button.width();
-    const int buttonHeight = g.button.height();
-    const int gap = scaled(g.v, 5, 4);
-    const int clientWidth = std::max(textWidth, buttonWidth) + 4 * g.u;
-    const int clientHeight = textHeight + gap + buttonHeight + 2 * g.v;
-    g.text = QRect(2 * g.u, g.v, textWidth, textHeight);
-    g.button =
-        QRect(scaled(clientWidth - buttonWidth, 1, 2), g.v + textHeight + gap, buttonWidth, buttonHeight);
-    const QSize client(clientWidth, clientHeight);
-    g.box = QRect(keptInside(g.available, centredPlace(g.screen, client), client), client);
 }
 
 // The text of the information box: drawn line by line exactly as measured,
@@ -104,7 +56,7 @@ protected:
         p.setPen(palette().color(QPalette::WindowText));
         for (qsizetype i = 0; i < m_lines.size(); ++i)
             p.drawText(QRect(0, int(i) * m_lineHeight, width(), m_lineHeight),
-                       Qt::AlignLeft | Qt::AlignTop | textFlags, m_lines[i]);
+                       Qt::AlignLeft | Qt::AlignTop | kInfoTextFlags, m_lines[i]);
     }
 
 private:
@@ -125,7 +77,7 @@ public:
         setWindowModality(Qt::ApplicationModal);
         setFont(font);
         setCursor(Qt::ArrowCursor);
-        auto *label = new InfoText(drawnAsInAField(text), g.lines, g.v, this);
+        auto *label = new InfoText(drawnAsInAField(text), g.lines, g.lineHeight, this);
         if (g.scrolls) {
             // The label keeps the text for screen readers; the view shows it.
             label->hide();
@@ -270,44 +222,6 @@ QWidget *boxOwner()
 }
 
 }  // namespace
-
-InfoBoxGeometry infoBoxGeometry(const QFontMetrics &fm, const QString &text, const QRect &screen,
-                                const QRect &available)
-{
-    InfoBoxGeometry g;
-    g.u = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
-    g.v = fm.height();
-    g.screen = screen;
-    g.available = available;
-    // The most the text may take: the room less the box's own measures.
-    const QRect room = boxArea(available);
-    g.button.setSize(QSize(std::max(scaled(g.u, 25, 2), fm.horizontalAdvance(QStringLiteral("OK")) + 8),
-                           scaled(g.v, 7, 4)));
-    placeAll(g, 0, 0);
-    g.maxText = QSize(std::max(1, room.width() - 4 * g.u), std::max(g.v, room.height() - g.box.height()));
-    const int maxLines = g.maxText.height() / g.v;
-    const int wrapWidth = screen.width() / 2;
-
-    if (!surelyTooLarge(fm, withoutMnemonics(text), g.maxText.width(), maxLines)) {
-        g.lines = wrapAtBlanks(fm, text, wrapWidth, maxLines);
-        int textWidth = 0;
-        for (const QString &line : g.lines)
-            textWidth = std::max(textWidth, drawnLineWidth(fm, line));
-        if (g.lines.size() <= maxLines && textWidth <= g.maxText.width()) {
-            placeAll(g, textWidth, int(g.lines.size()) * g.v);
-            return g;
-        }
-    }
-    g.scrolls = true;
-    g.lines.clear();
-    placeAll(g, std::min(wrapWidth, g.maxText.width()), g.maxText.height());
-    return g;
-}
-
-void setScrollingHeight(InfoBoxGeometry &g, int height)
-{
-    placeAll(g, g.text.width(), std::clamp(height, g.v, g.maxText.height()));
-}
 
 void ShowInfoBox(const QString &text)
 {

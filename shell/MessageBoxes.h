@@ -1,11 +1,7 @@
 #pragma once
 // The two modal message boxes of the program, each with caption "Vantrel".
 
-#include <QRect>
 #include <QString>
-#include <QStringList>
-
-class QFontMetrics;
 
 // The modal information box: the text, one OK button, no icon. Returns once
 // the user has dismissed it.
@@ -16,34 +12,9 @@ void ShowError(const QString &message);
 
 // Both boxes are sized to their text while it fits in the room their screen
 // has for a box (boxArea); a text that does not fit scrolls inside a box
-// that does (ScrollingText), with the OK button where it always is.
+// that does (ScrollingText), with the OK button where it always is. The
+// information box's layout is shell/InfoBoxLayout.h.
 
 // The error box's text: one "." is appended when the last byte of the UTF-8
 // message is above "." (46), so letters, digits, ":" and "?" gain one.
 QString errorBoxText(const QString &message);
-
-// Where everything of the information box goes, in pixels.
-struct InfoBoxGeometry {
-    int u = 0;  // average letter width of the font
-    int v = 0;  // line height of the font
-    QStringList lines;  // the text as wrapped, markers still in
-    QRect text;  // in the client area
-    QRect button;  // in the client area
-    QRect box;  // the client area, centred on the screen while
-        // the frame is unknown
-    QRect screen;
-    QRect available;  // the screen's available area
-    QSize maxText;  // the largest text area that keeps the box in its room
-    bool scrolls = false;  // the text does not fit: it scrolls in `text`
-};
-
-// Lays the information box out for `text`, as it is drawn (drawnAsInAField),
-// in the font of `metrics`, centred on `screen` (a screen's geometry) and
-// inside `available` (its available area). A text that does not fit gets a
-// scrolling text area as tall as the room allows, and no `lines`.
-InfoBoxGeometry infoBoxGeometry(const QFontMetrics &metrics, const QString &text, const QRect &screen,
-                                const QRect &available);
-
-// The scrolling text area made `height` pixels tall (within one line and
-// maxText), for a text that needs less than all of the room.
-void setScrollingHeight(InfoBoxGeometry &g, int height);

@@ -2,12 +2,11 @@
 // The widget kinds the windows are built from. Each paints itself, so that
 // its size and look follow from its own rules and not from the Qt style:
 // labels that size themselves to their text, fields that select their text
-// when tabbed into, picture buttons with an active frame, raised panels.
+// when tabbed into, raised panels. The picture buttons are in ui/BitBtn.h.
 
 #include <QColor>
 #include <QImage>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -17,9 +16,9 @@ class QPainter;
 // What the two one-line text controls, TLabel and TStaticText, share: the
 // text with its mnemonic marks ("&x" draws x underlined and "&&" draws one
 // "&"; text() stays as given), a size fitted to it from the top-left corner,
-// no focus, and an opaque drawing that fills with the parent's colour, then
-// draws the line in textColour(), `margin` pixels inside the edge. Screen
-// readers hear shownText() as static text.
+// no focus, and a drawing that fills the whole rectangle with the parent's
+// colour, then draws the line in textColour(), `margin` pixels inside the
+// edge. Screen readers hear shownText() as static text.
 class TTextLine : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +28,8 @@ public:
     void setText(const QString &text);
     // What the control draws: the text without its mnemonic marks.
     QString shownText() const;
+    // The colour the text is drawn in.
+    virtual QColor textColour() const = 0;
 
 protected:
     // Each subclass calls fitToText() at the end of its own constructor, once
@@ -38,7 +39,6 @@ protected:
     // The width of shownText() drawn on one line, line breaks as blanks.
     int shownTextWidth(const QFontMetrics &fm) const;
 
-    virtual QColor textColour() const = 0;
     // Drawn over the filled rectangle, under the text.
     virtual void paintEdge(QPainter &) {}
 
@@ -57,31 +57,13 @@ class TLabel : public TTextLine {
 public:
     explicit TLabel(QWidget *parent = nullptr);
 
-    QColor color() const { return m_color; }
+    QColor textColour() const override { return m_color; }
     void setColor(const QColor &color);
 
     QSize sizeHint() const override;
 
-protected:
-    QColor textColour() const override { return m_color; }
-
 private:
     QColor m_color = Qt::black;
-};
-
-// While it lives, the application's default font is `font`, and after it
-// the one before. A QLineEdit lays its empty text out in the default font
-// before its own font reaches it: fields created in this scope with the
-// window's font load no face that is never drawn.
-class DefaultFontScope {
-public:
-    explicit DefaultFontScope(const QFont &font);
-    ~DefaultFontScope();
-    DefaultFontScope(const DefaultFontScope &) = delete;
-    DefaultFontScope &operator=(const DefaultFontScope &) = delete;
-
-private:
-    QFont m_saved;
 };
 
 // A single-line input field, 21 pixels high, in a sunken edge. Focus from the
@@ -98,41 +80,6 @@ protected:
 
 private:
     bool m_focusedBefore = false;
-};
-
-enum TBitBtnKind { bkOK, bkAll, bkIgnore, bkClose };
-
-// A push button with a small picture left of its caption. Its kind gives the
-// picture, whether it is a default button (bkOK) and what a press does
-// (bkClose closes the button's window). The window decides which buttons
-// are active; an active one carries an extra frame.
-class TBitBtn : public QPushButton {
-    Q_OBJECT
-public:
-    explicit TBitBtn(TBitBtnKind kind, QWidget *parent = nullptr);
-
-    TBitBtnKind kind() const { return m_kind; }
-    bool isDefaultKind() const { return m_kind == bkOK; }
-
-    // The caption as the form gives it; bkOK shows "OK" for an empty one.
-    void setCaption(const QString &caption);
-
-    bool isActive() const { return m_active; }
-    void setActive(bool active);
-
-    QSize sizeHint() const override;
-
-    // The picture of a kind at the given device pixel ratio (1 or 2), its
-    // transparent colour already cleared.
-    static QImage glyph(TBitBtnKind kind, int scale);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    TBitBtnKind m_kind;
-    bool m_active = false;
 };
 
 // A rectangle in its own colour with a one-pixel raised edge. Its colour is
@@ -160,9 +107,9 @@ public:
     void setSunken(bool sunken);
 
     QSize sizeHint() const override;
+    QColor textColour() const override;
 
 protected:
-    QColor textColour() const override;
     void paintEdge(QPainter &p) override;
 
 private:

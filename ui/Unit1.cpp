@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "shell/EmptyTitle.h"
+#include "shell/Lifetime.h"
 #include "ui/Faces.h"
 #include "ui/FitToChildren.h"
 #include "ui/Product.h"
@@ -13,7 +14,15 @@
 #include <array>
 #include <string>
 
-TForm1 *Form1 = nullptr;
+TForm1Instance Form1;
+
+TForm1Instance &TForm1Instance::operator=(TForm1 *form)
+{
+    setMainWindow(form);
+    return *this;
+}
+
+TForm1Instance::operator TForm1 *() const { return qobject_cast<TForm1 *>(mainWindow()); }
 
 namespace {
 

@@ -15,6 +15,7 @@
 // size follows its direct children (FitToChildren).
 
 #include "core/Bracket.h"
+#include "ui/BitBtn.h"
 #include "ui/Controls.h"
 
 #include <QMainWindow>
@@ -104,4 +105,16 @@ private:
     std::unique_ptr<FitToChildren> m_fitToChildren;
 };
 
-extern TForm1 *Form1;
+// The main window under the name the program reaches it by. The shell keeps
+// the one record of which window is the main one (setMainWindow); Form1
+// reads and sets that record, so that the two can never disagree.
+class TForm1Instance {
+public:
+    // Makes `form` the main window (null: none).
+    TForm1Instance &operator=(TForm1 *form);
+    // The main window while it is a TForm1, else null.
+    operator TForm1 *() const;
+    TForm1 *operator->() const { return *this; }
+};
+
+extern TForm1Instance Form1;

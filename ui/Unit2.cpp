@@ -124,7 +124,7 @@ void TAboutBox::loadPicture()
     Image1->setImage(m_pictureData ? decodeJpeg(*m_pictureData) : aboutPicture());
 }
 
-void TAboutBox::ShowAboutWindow()
+void TAboutBox::showWindow()
 {
     if (!m_placed) {
         m_placed = true;
@@ -143,7 +143,7 @@ void TAboutBox::ShowAboutWindow()
     BitBtn1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TAboutBox::CloseAboutWindow()
+void TAboutBox::hideWindow()
 {
     // Asks the window, which always agrees (closeEvent), and hides it.
     close();
@@ -151,7 +151,7 @@ void TAboutBox::CloseAboutWindow()
 
 void TAboutBox::BitBtn1Click()
 {
-    runCommand([] { ::CloseAboutWindow(); });
+    runCommand([] { CloseAboutWindow(); });
 }
 
 void TAboutBox::reject() {}
@@ -214,11 +214,11 @@ void ShowAboutWindow()
 {
     if (!AboutBox)
         AboutBox = new TAboutBox(mainWindow());
-    AboutBox->ShowAboutWindow();
+    AboutBox->showWindow();
 }
 
 void CloseAboutWindow()
 {
     if (AboutBox)
-        AboutBox->CloseAboutWindow();
+        AboutBox->hideWindow();
 }

@@ -5,6 +5,7 @@
 // CloseAboutWindow hides it again. It is never destroyed before the program
 // ends and changes nothing of the tournament.
 
+#include "ui/BitBtn.h"
 #include "ui/Controls.h"
 
 #include <QByteArray>
@@ -36,9 +37,9 @@ public:
 
     // Shows the window, or only brings it forward and activates it when it
     // is already open.
-    void ShowAboutWindow();
+    void showWindow();
     // Hides the window; its place stays for the next showing.
-    void CloseAboutWindow();
+    void hideWindow();
 
     void BitBtn1Click();
 

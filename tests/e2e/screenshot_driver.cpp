@@ -13,7 +13,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName("Vantrel");
     TForm1 form;
     Form1 = &form;
-    setMainWindow(&form);
 
     const char *const names[] = {"Иванов",   "Петров", "Сидоров",  "Кузнецов",
                                  "Смирнова", "Волков", "Лебедева", "Морозов"};

@@ -55,7 +55,7 @@ std::set<std::string> configFiles(FcConfig *config)
 
 }  // namespace
 
-class TestFontConfiguration : public QObject {
+class tst_FontConfiguration : public QObject {
     Q_OBJECT
 public:
     // Before QApplication, as in the program.
@@ -90,14 +90,14 @@ private slots:
     void leavesDebuggingToFontconfig();
 };
 
-void TestFontConfiguration::userAliasTakesEffect()
+void tst_FontConfiguration::userAliasTakesEffect()
 {
     QVERIFY(g_loaded);
     // Qt finds the configuration loaded and goes by the user's alias.
     QCOMPARE(QFontInfo(QFont(QString::fromLatin1(kUserAlias))).family(), QString::fromLatin1(kAliasedFace));
 }
 
-void TestFontConfiguration::sameRulesAsFontconfigsOwnStart_data()
+void tst_FontConfiguration::sameRulesAsFontconfigsOwnStart_data()
 {
     QTest::addColumn<QByteArray>("query");
     for (const char *query :
@@ -106,7 +106,7 @@ void TestFontConfiguration::sameRulesAsFontconfigsOwnStart_data()
         QTest::newRow(query) << QByteArray(query);
 }
 
-void TestFontConfiguration::sameRulesAsFontconfigsOwnStart()
+void tst_FontConfiguration::sameRulesAsFontconfigsOwnStart()
 {
     QFETCH(QByteArray, query);
     QVERIFY(g_loaded);
@@ -123,7 +123,7 @@ void TestFontConfiguration::sameRulesAsFontconfigsOwnStart()
     FcConfigDestroy(own);
 }
 
-void TestFontConfiguration::leavesDebuggingToFontconfig()
+void tst_FontConfiguration::leavesDebuggingToFontconfig()
 {
     // With FC_DEBUG set, fontconfig's own start prints the trace asked for.
     qputenv("FC_DEBUG", "1024");
@@ -132,5 +132,5 @@ void TestFontConfiguration::leavesDebuggingToFontconfig()
     QVERIFY(!loaded);
 }
 
-QTEST_MAIN(TestFontConfiguration)
+QTEST_MAIN(tst_FontConfiguration)
 #include "tst_fontconfiguration.moc"

@@ -1,12 +1,15 @@
-// The information box, the error box and the command boundary, driven as a
-// user would drive them: each box is answered from a timer.
-#include "shell/Shell.h"
-#include "core/Score.h"
+// The information box and the error box, driven as a user would drive them:
+// each box is answered from a timer.
+#include "shell/FieldText.h"
+#include "shell/InfoBoxLayout.h"
+#include "shell/Lifetime.h"
+#include "shell/MessageBoxes.h"
+#include "shell/ScrollingText.h"
+#include "tests/support/BoxSeen.h"
+#include "tests/support/LongText.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/WindowTest.h"
 
-#include <QAccessible>
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,83 +23,16 @@
 #include <QWindow>
 
 #include <cmath>
-#include <random>
 
 namespace {
 
 QFont messageFont() { return QApplication::font("QMessageBox"); }
-
-int halfUp(double x) { return int(std::floor(x + 0.5)); }
 
 // The width of a line as Qt lays it out (what a painter draws), which may
 // exceed the sum of its rounded advances by a pixel.
 int textWidthOf(const QFontMetrics &fm, const QString &line)
 {
     return fm.size(Qt::TextSingleLine, line).width();
-}
-
-// Greedy wrapping at blanks, measured the plain way, to check the box against.
-QStringList wrapped(const QFontMetrics &fm, const QString &text, int limit)
-{
-    QStringList lines;
-    QString line;
-    for (const QString &word : text.split(' ')) {
-        if (line.isEmpty())
-            line = word;
-        else if (textWidthOf(fm, line + ' ' + word) <= limit)
-            line += ' ' + word;
-        else {
-            lines << line;
-            line = word;
-        }
-    }
-    return lines << line;
-}
-
-struct Seen {
-    QString title;
-    QRect geometry;
-    QRect frame;
-    QRect text;
-    QRect button;
-    QString buttonText;
-    QString accessibleText;
-    QImage textPicture;
-    QColor textColour;
-    int buttons = 0;
-    bool buttonHasFocus = false;
-    bool buttonIsDefault = false;
-    Qt::WindowModality modality = Qt::NonModal;
-    QWindow *transientParent = nullptr;
-    int cursorShape = -1;
-};
-
-Seen look(QWidget *box)
-{
-    Seen s;
-    s.title = box->windowTitle();
-    s.geometry = box->geometry();
-    s.frame = box->frameGeometry();
-    s.modality = box->windowModality();
-    s.transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
-    if (QApplication::overrideCursor())
-        s.cursorShape = QApplication::overrideCursor()->shape();
-    const auto buttons = box->findChildren<QPushButton *>();
-    s.buttons = int(buttons.size());
-    if (!buttons.isEmpty()) {
-        s.button = buttons[0]->geometry();
-        s.buttonText = buttons[0]->text();
-        s.buttonHasFocus = QApplication::focusWidget() == buttons[0] || box->focusWidget() == buttons[0];
-        s.buttonIsDefault = buttons[0]->isDefault();
-    }
-    if (auto *label = box->findChild<QLabel *>("InfoText")) {
-        s.text = label->geometry();
-        if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(label))
-            s.accessibleText = a->text(QAccessible::Name);
-        s.textPicture = label->grab().toImage();
-        s.textColour = label->palette().color(QPalette::WindowText);
-    }
-    return s;
 }
 
 // Where `picture` differs from the same line drawn plainly in the box's font
@@ -120,42 +56,13 @@ QRect differenceFromPlain(const QImage &picture, const QString &plain, const QCo
     return diff;
 }
 
-// Long texts in the shapes that stress a box: one word with no blank, many
-// short words, many short lines. Numbered, so that a piece lost shows.
-enum TextShape { LongWord, ShortWords, ManyLines };
-
-QString longText(TextShape shape, qsizetype length)
-{
-    QString text;
-    text.reserve(length + 16);
-    for (int i = 0; text.size() < length; ++i) {
-        if (shape == LongWord)
-            text += QString::number(i % 10);
-        else if (shape == ShortWords)
-            text += QString("w%1 ").arg(i);
-        else
-            text += QString("line %1\n").arg(i);
-    }
-    text.truncate(length);
-    return text;
-}
-
-// The text a ScrollingText copies when everything is selected.
-QString copiedWhole(ScrollingText *view)
-{
-    view->selectAll();
-    view->copy();
-    return QApplication::clipboard()->text();
-}
-
 }  // namespace
 
-class ShellBoxes : public WindowTest {
+class tst_MessageBoxes : public WindowTest {
     Q_OBJECT
 private slots:
-
-    void infoBoxMeasures_data();
-    void infoBoxMeasures();
+    void infoBoxStandsWhereItsLayoutSays_data();
+    void infoBoxStandsWhereItsLayoutSays();
     void infoBoxMnemonic_data();
     void infoBoxMnemonic();
     void infoBoxDismissal_data();
@@ -165,19 +72,13 @@ private slots:
     void fullStop();
     void errorBox_data();
     void errorBox();
-    void commandBoundary_data();
-    void commandBoundary();
     void boxesDrawTextAsAFieldDoes_data();
     void boxesDrawTextAsAFieldDoes();
     void longTextsFitTheScreen_data();
     void longTextsFitTheScreen();
-    void scrollingTextCopiesTheTextAsGiven_data();
-    void scrollingTextCopiesTheTextAsGiven();
-    void centredPlace_data();
-    void centredPlace();
 };
 
-void ShellBoxes::infoBoxMeasures_data()
+void tst_MessageBoxes::infoBoxStandsWhereItsLayoutSays_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("short") << QString("Готово");
@@ -188,48 +89,38 @@ void ShellBoxes::infoBoxMeasures_data()
     QTest::newRow("long, wraps at blanks") << words.join(' ');
 }
 
-void ShellBoxes::infoBoxMeasures()
+// The box puts its text, its button and itself where infoBoxGeometry laid
+// them out (tst_infoboxlayout holds the measures themselves), the frame
+// included, in the middle of the screen.
+void tst_MessageBoxes::infoBoxStandsWhereItsLayoutSays()
 {
     QFETCH(QString, text);
-    const QFontMetrics fm(messageFont());
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const InfoBoxGeometry g =
+        infoBoxGeometry(QFontMetrics(messageFont()), text, screen->geometry(), screen->availableGeometry());
+    QVERIFY(!g.scrolls);
 
-    const int u = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52;
-    const int v = fm.height();
-    const QStringList lines = wrapped(fm, text, screen.width() / 2);
-    int textWidth = 0;
-    for (const QString &line : lines)
-        textWidth = std::max(textWidth, textWidthOf(fm, line));
-    const int textHeight = int(lines.size()) * v;
-    const int buttonWidth = std::max(halfUp(12.5 * u), fm.horizontalAdvance("OK") + 8);
-    const int buttonHeight = halfUp(1.75 * v);
-    const int clientWidth = std::max(textWidth, buttonWidth) + 4 * u;
-    const int clientHeight = textHeight + halfUp(1.25 * v) + buttonHeight + 2 * v;
-
-    Seen seen;
+    BoxSeen seen;
     ModalAnswer answer([&](QWidget *box) {
-        seen = look(box);
+        seen = lookAtBox(box);
         QTest::keyClick(box, Qt::Key_Escape);
     });
     ShowInfoBox(text);
     QVERIFY(answer.answered());
     QVERIFY(!answer.forced());
 
-    if (QTest::currentDataTag() == QByteArray("long, wraps at blanks")) {
-        QVERIFY2(lines.size() > 2, "the test text should need several lines");
-        QVERIFY(textWidth <= screen.width() / 2);
-    }
-    QCOMPARE(seen.text, QRect(2 * u, v, textWidth, textHeight));
-    QCOMPARE(seen.button,
-             QRect(halfUp((clientWidth - buttonWidth) / 2.0), v + textHeight + halfUp(1.25 * v), buttonWidth,
-                   buttonHeight));
-    QCOMPARE(seen.geometry.size(), QSize(clientWidth, clientHeight));
+    if (QTest::currentDataTag() == QByteArray("long, wraps at blanks"))
+        QVERIFY2(g.lines.size() > 2, "the test text should need several lines");
+    QCOMPARE(seen.textPlace, g.text);
+    QCOMPARE(seen.button, g.button);
+    QCOMPARE(seen.geometry.size(), g.box.size());
+    const QRect s = screen->geometry();
     QCOMPARE(seen.frame.topLeft(),
-             QPoint((screen.width() - seen.frame.width()) / 2, (screen.height() - seen.frame.height()) / 2));
-    QCOMPARE(seen.accessibleText, text);
+             QPoint((s.width() - seen.frame.width()) / 2, (s.height() - seen.frame.height()) / 2));
+    QCOMPARE(seen.spokenText, text);
 }
 
-void ShellBoxes::infoBoxMnemonic_data()
+void tst_MessageBoxes::infoBoxMnemonic_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
@@ -240,23 +131,23 @@ void ShellBoxes::infoBoxMnemonic_data()
                                          << QString("Поздравляем!!! AB, Победитель Турнира!") << 16;
 }
 
-void ShellBoxes::infoBoxMnemonic()
+void tst_MessageBoxes::infoBoxMnemonic()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QFETCH(int, underlined);
     const QFontMetrics fm(messageFont());
 
-    Seen seen;
+    BoxSeen seen;
     ModalAnswer answer([&](QWidget *box) {
-        seen = look(box);
+        seen = lookAtBox(box);
         QTest::keyClick(box, Qt::Key_Return);
     });
     ShowInfoBox(text);
     QVERIFY(answer.answered());
 
-    QCOMPARE(seen.accessibleText, shown);
-    QCOMPARE(seen.text.width(), textWidthOf(fm, shown));
+    QCOMPARE(seen.spokenText, shown);
+    QCOMPARE(seen.textPlace.width(), textWidthOf(fm, shown));
     // Drawn as the plain text plus an underline below the one letter.
     const QRect extra = differenceFromPlain(seen.textPicture, shown, seen.textColour);
     if (underlined < 0) {
@@ -277,20 +168,20 @@ void ShellBoxes::infoBoxMnemonic()
     }
 }
 
-void ShellBoxes::infoBoxDismissal_data()
+void tst_MessageBoxes::infoBoxDismissal_data()
 {
     QTest::addColumn<QString>("way");
     for (const char *way : {"Enter", "Return", "Space", "Esc", "click", "close box"})
         QTest::newRow(way) << QString(way);
 }
 
-void ShellBoxes::infoBoxDismissal()
+void tst_MessageBoxes::infoBoxDismissal()
 {
     QFETCH(QString, way);
     bool acted = false;
-    Seen seen;
+    BoxSeen seen;
     ModalAnswer answer([&](QWidget *box) {
-        seen = look(box);
+        seen = lookAtBox(box);
         auto *ok = box->findChild<QPushButton *>();
         acted = true;
         if (way == "Enter")
@@ -317,7 +208,7 @@ void ShellBoxes::infoBoxDismissal()
     QVERIFY(seen.buttonIsDefault);
 }
 
-void ShellBoxes::infoBoxBlocksOtherWindows()
+void tst_MessageBoxes::infoBoxBlocksOtherWindows()
 {
     QWidget main;
     auto *button = new QPushButton("press", &main);
@@ -330,11 +221,11 @@ void ShellBoxes::infoBoxBlocksOtherWindows()
     button->setFocus();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Seen seen;
+    BoxSeen seen;
     int clicksWhileOpen = -1;
     int keysWhileOpen = -1;
     ModalAnswer answer([&](QWidget *box) {
-        seen = look(box);
+        seen = lookAtBox(box);
         // Through the window, as the display delivers them.
         QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
         clicksWhileOpen = int(pressed.count());
@@ -358,7 +249,7 @@ void ShellBoxes::infoBoxBlocksOtherWindows()
     QCOMPARE(pressed.count(), 1);  // the same click works once the box is gone
 }
 
-void ShellBoxes::fullStop_data()
+void tst_MessageBoxes::fullStop_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
@@ -377,28 +268,28 @@ void ShellBoxes::fullStop_data()
     QTest::newRow("empty") << QString() << QString();
 }
 
-void ShellBoxes::fullStop()
+void tst_MessageBoxes::fullStop()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     QCOMPARE(errorBoxText(message), shown);
 }
 
-void ShellBoxes::errorBox_data()
+void tst_MessageBoxes::errorBox_data()
 {
     QTest::addColumn<QString>("way");
     for (const char *way : {"Return", "Esc", "click"})
         QTest::newRow(way) << QString(way);
 }
 
-void ShellBoxes::errorBox()
+void tst_MessageBoxes::errorBox()
 {
     QFETCH(QString, way);
-    MessageBoxSeen seen;
+    BoxSeen seen;
     ModalAnswer answer([&](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
         QVERIFY(box);
-        seen = lookAt(*box);
+        seen = lookAtBox(box);
         if (way == "Return")
             QTest::keyClick(box, Qt::Key_Return);
         else if (way == "Esc")
@@ -411,7 +302,7 @@ void ShellBoxes::errorBox()
     QVERIFY2(!answer.forced(), "the box stayed open");
     QCOMPARE(seen.title, QString("Vantrel"));
     QCOMPARE(seen.icon, QMessageBox::Critical);
-    QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(seen.standardButtons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QCOMPARE(seen.text, QString("'abc' is not a valid floating point value."));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect geometry = seen.frame;
@@ -426,57 +317,7 @@ void ShellBoxes::errorBox()
              qPrintable(QString::number(geometry.y())));
 }
 
-void ShellBoxes::commandBoundary_data()
-{
-    QTest::addColumn<int>(
-        "failure");  // 0 none, 1 EConvertError after a partial write, 2 not a std::exception
-    QTest::addColumn<QByteArray>("message");  // of the EConvertError
-    QTest::addColumn<QString>("boxText");
-    const QByteArray withNul("'5\0x' is not a valid floating point value", 41);
-    QTest::newRow("succeeds") << 0 << QByteArray() << QString();
-    QTest::newRow("score that does not convert")
-        << 1 << QByteArray("'abc' is not a valid floating point value")
-        << QString("'abc' is not a valid floating point value.");
-    QTest::newRow("score with a NUL byte: the rest kept, the NUL drawn as a blank")
-        << 1 << withNul
-        << QString("'5") + QChar(QChar::Nbsp) + QString("x' is not a valid floating point value.");
-    QTest::newRow("something that is no std::exception")
-        << 2 << QByteArray() << QString("Неизвестная ошибка.");
-}
-
-void ShellBoxes::commandBoundary()
-{
-    QFETCH(int, failure);
-    QFETCH(QByteArray, message);
-    QFETCH(QString, boxText);
-    QString written;
-    QString shownOnScreen;
-    QString seenInBox;
-    bool showRanBeforeBox = false;
-    ModalAnswer answer([&](QWidget *w) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        QVERIFY(box);
-        seenInBox = box->text();
-        showRanBeforeBox = shownOnScreen == "first winner";
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    runCommand(
-        [&] {
-            written = "first winner";
-            if (failure == 1)
-                throw EConvertError(message.toStdString());
-            if (failure == 2)
-                throw 42;
-        },
-        [&] { shownOnScreen = written; });
-    QCOMPARE(shownOnScreen, QString("first winner"));
-    QCOMPARE(seenInBox, boxText);
-    QCOMPARE(answer.answered(), !boxText.isEmpty());
-    if (answer.answered())
-        QVERIFY2(showRanBeforeBox, "the window should show the partial result under the box");
-}
-
-void ShellBoxes::boxesDrawTextAsAFieldDoes_data()
+void tst_MessageBoxes::boxesDrawTextAsAFieldDoes_data()
 {
     QTest::addColumn<bool>("errorBox");
     QTest::addColumn<QString>("text");
@@ -497,7 +338,7 @@ void ShellBoxes::boxesDrawTextAsAFieldDoes_data()
     }
 }
 
-void ShellBoxes::boxesDrawTextAsAFieldDoes()
+void tst_MessageBoxes::boxesDrawTextAsAFieldDoes()
 {
     QFETCH(bool, errorBox);
     QFETCH(QString, text);
@@ -546,10 +387,11 @@ void ShellBoxes::boxesDrawTextAsAFieldDoes()
                     QString("the box draws the text otherwise than the field at %1,%2").arg(x).arg(y)));
 }
 
-void ShellBoxes::longTextsFitTheScreen_data()
+void tst_MessageBoxes::longTextsFitTheScreen_data()
 {
     QTest::addColumn<bool>("errorBox");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("scrolls");
     const struct {
         TextShape shape;
         const char *name;
@@ -560,18 +402,22 @@ void ShellBoxes::longTextsFitTheScreen_data()
                 QTest::newRow(qPrintable(QString("%1, %2, %3")
                                              .arg(errorBox ? "error box" : "information box", shape.name,
                                                   length < (1 << 20) ? "1 KB" : "1 MB")))
-                    << errorBox << longText(shape.shape, length);
+                    << errorBox
+                    << longText(shape.shape, length)
+                    // A kilobyte of short words fits the screen: it must not scroll.
+                    << (length >= (1 << 20) || shape.shape != ShortWords);
 }
 
-void ShellBoxes::longTextsFitTheScreen()
+void tst_MessageBoxes::longTextsFitTheScreen()
 {
     QFETCH(bool, errorBox);
     QFETCH(QString, text);
+    QFETCH(bool, scrolls);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const QString whole = errorBox ? errorBoxText(text) : text;
 
     QRect frame, okPlace;
-    bool okShown = false, scrolls = false;
+    bool okShown = false, scrolled = false;
     QString shownWhole, copied;
     int laidOutBlocks = -1, visibleLines = 0;
     ModalAnswer answer([&](QWidget *box) {
@@ -584,7 +430,7 @@ void ShellBoxes::longTextsFitTheScreen()
         okShown = ok->isVisible() && box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size()));
         okPlace = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
         if (auto *view = box->findChild<ScrollingText *>(); view && view->isVisible()) {
-            scrolls = true;
+            scrolled = true;
             shownWhole = view->text();
             laidOutBlocks = 0;
             for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
@@ -616,8 +462,8 @@ void ShellBoxes::longTextsFitTheScreen()
     QCOMPARE(shownWhole.size(), whole.size());
     QVERIFY(shownWhole == whole);
     QVERIFY2(copied == whole, "copying the text gives something else");
+    QCOMPARE(scrolled, scrolls);
     if (text.size() >= (1 << 20)) {
-        QVERIFY2(scrolls, "a megabyte of text fits no screen");
         // Laid out lazily: what was drawn, not the megabyte.
         QVERIFY2(
             laidOutBlocks <= visibleLines + 1,
@@ -626,102 +472,5 @@ void ShellBoxes::longTextsFitTheScreen()
     }
 }
 
-void ShellBoxes::scrollingTextCopiesTheTextAsGiven_data()
-{
-    QTest::addColumn<QString>("text");
-    const qsizetype piece = ScrollingText::kPieceLength;
-    QTest::newRow("one long word") << longText(LongWord, 5 * piece + 7);
-    QTest::newRow("many short words") << longText(ShortWords, 5 * piece + 7);
-    QTest::newRow("many short lines") << longText(ManyLines, 5 * piece + 7);
-    QTest::newRow("long and short lines")
-        << longText(LongWord, 3 * piece) + "\n\nab\n" + longText(ShortWords, 3 * piece);
-    QString pairs = longText(LongWord, piece - 1);
-    for (int i = 0; i < 3 * piece; ++i)
-        pairs += QString::fromUtf8("😀");  // a surrogate pair in UTF-16
-    QTest::newRow("surrogate pairs across the cuts") << pairs;
-    QTest::newRow("a NUL byte is copied as it is")
-        << longText(LongWord, piece) + QChar(0) + longText(ShortWords, piece);
-    QTest::newRow("short") << QString("ab");
-}
-
-void ShellBoxes::scrollingTextCopiesTheTextAsGiven()
-{
-    QFETCH(QString, text);
-    ScrollingText view(text);
-    view.resize(400, 300);
-    QCOMPARE(view.text(), text);
-
-    // Where each position of the view's document comes from in the text, by
-    // walking both: a block end that stands for no line feed is a cut.
-    const QString drawn = drawnAsInAField(text);
-    std::vector<qsizetype> from;  // document position -> index in the text
-    qsizetype i = 0;
-    int cuts = 0;
-    for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
-        const QString blockText = b.text();
-        QVERIFY2(blockText.size() <= ScrollingText::kPieceLength, "a piece longer than a piece");
-        QVERIFY2(blockText.isEmpty() || !blockText.back().isHighSurrogate(), "a surrogate pair cut in two");
-        for (QChar c : blockText) {
-            from.push_back(i);
-            QVERIFY(i < drawn.size());
-            QCOMPARE(c, drawn[i] == u'\n' ? QChar(QChar::LineSeparator) : drawn[i]);
-            ++i;
-        }
-        from.push_back(i);  // the block end
-        if (b.next().isValid()) {
-            if (i < drawn.size() && drawn[i] == u'\n')
-                ++i;
-            else
-                ++cuts;
-        }
-    }
-    QCOMPARE(i, text.size());
-    if (text.size() > 4 * ScrollingText::kPieceLength)
-        QVERIFY2(cuts > 0 || text.contains(u'\n'), "a long line should be cut into pieces");
-
-    QCOMPARE(copiedWhole(&view), text);
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> position(0, int(from.size()) - 1);
-    for (int k = 0; k < 50; ++k) {
-        int a = position(random), b = position(random);
-        if (a == b)
-            continue;  // nothing selected: nothing is copied
-        if (a > b)
-            std::swap(a, b);
-        QTextCursor c(view.document());
-        c.setPosition(a);
-        c.setPosition(b, QTextCursor::KeepAnchor);
-        view.setTextCursor(c);
-        view.copy();
-        QCOMPARE(QApplication::clipboard()->text(), text.mid(from[a], from[b] - from[a]));
-    }
-}
-
-void ShellBoxes::centredPlace_data()
-{
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QSize>("outer");
-    QTest::addColumn<QPoint>("place");
-    QTest::newRow("even leftover") << QRect(0, 0, 1024, 768) << QSize(556, 324) << QPoint(234, 222);
-    QTest::newRow("odd leftover rounds down")
-        << QRect(0, 0, 1025, 769) << QSize(556, 324) << QPoint(234, 222);
-    QTest::newRow("exact fit") << QRect(0, 0, 556, 324) << QSize(556, 324) << QPoint(0, 0);
-    QTest::newRow("taller than the screen") << QRect(0, 0, 800, 301) << QSize(556, 324) << QPoint(122, 0);
-    QTest::newRow("wider than the screen by one")
-        << QRect(0, 0, 555, 400) << QSize(556, 324) << QPoint(0, 38);
-    QTest::newRow("second monitor") << QRect(1920, 0, 1280, 1024) << QSize(556, 324)
-                                    << QPoint(1920 + 362, 350);
-    QTest::newRow("monitor left of the primary")
-        << QRect(-1281, -100, 1281, 1024) << QSize(556, 324) << QPoint(-1281 + 362, -100 + 350);
-}
-
-void ShellBoxes::centredPlace()
-{
-    QFETCH(QRect, screen);
-    QFETCH(QSize, outer);
-    QFETCH(QPoint, place);
-    QCOMPARE(::centredPlace(screen, outer), place);
-}
-
-QTEST_MAIN(ShellBoxes)
+QTEST_MAIN(tst_MessageBoxes)
 #include "tst_messageboxes.moc"

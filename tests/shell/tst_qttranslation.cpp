@@ -51,7 +51,7 @@ bool hasCyrillic(const QString &text)
 
 }  // namespace
 
-class TestQtTranslation : public WindowTest {
+class tst_QtTranslation : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() override
@@ -117,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQtTranslation)
+QTEST_MAIN(tst_QtTranslation)
 #include "tst_qttranslation.moc"

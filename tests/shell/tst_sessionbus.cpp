@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestSessionBus : public QObject {
+class tst_SessionBus : public QObject {
     Q_OBJECT
 private slots:
     void returnsBeforeTheBusAnswers();
 };
 
-void TestSessionBus::returnsBeforeTheBusAnswers()
+void tst_SessionBus::returnsBeforeTheBusAnswers()
 {
     // A "bus" that takes the connection and never says a word: a client
     // that waited for it would wait for D-Bus's 25-second time-out.
@@ -38,5 +38,5 @@ void TestSessionBus::returnsBeforeTheBusAnswers()
     client->abort();
 }
 
-QTEST_MAIN(TestSessionBus)
+QTEST_MAIN(tst_SessionBus)
 #include "tst_sessionbus.moc"

@@ -3,11 +3,10 @@
 // QApplication::activeModalWidget() appears, lets the test look at it, then
 // the test's action dismisses it. A box the action fails to dismiss is shut
 // after a few seconds, so that a fault shows as a failure and not a hang.
-// Also reading what a message box showed.
+// What the box showed: tests/support/BoxSeen.h.
 
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -52,20 +51,3 @@ private:
     bool m_forced = false;
     int m_ticksAfter = 0;
 };
-
-// What a message box showed, read before it is answered.
-struct MessageBoxSeen {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
-    QRect frame;
-};
-
-inline MessageBoxSeen lookAt(const QMessageBox &box)
-{
-    MessageBoxSeen seen{box.windowTitle(), box.text(), box.icon(), {}, box.frameGeometry()};
-    for (QAbstractButton *b : box.buttons())
-        seen.buttons << box.standardButton(b);
-    return seen;
-}

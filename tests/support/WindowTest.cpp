@@ -8,6 +8,11 @@
 
 const QStringList kNames = {"Анна", "Борис", "Вера", "Глеб", "Дина", "Егор", "Жанна", "Захар"};
 
+QString congratulation(const QString &champion)
+{
+    return QString::fromUtf8("Поздравляем!!! ") + champion + QString::fromUtf8(", Победитель Турнира!");
+}
+
 void typeText(QWidget *w, const QString &text)
 {
     for (QChar c : text)

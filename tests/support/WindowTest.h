@@ -1,8 +1,7 @@
 #pragma once
 // What the window and shell tests share: typing as a user would, reading a
-// pixel, the names of a tournament, and a fixture base whose cleanup() fails
-// when a test left a window or a box open (in the manner of KeePassXC's
-// GuiTestBase).
+// pixel, the names of a tournament and its congratulation, and a fixture
+// base whose cleanup() fails when a test left a window or a box open.
 
 #include <QImage>
 #include <QObject>
@@ -13,6 +12,9 @@ class QWidget;
 
 // Eight Cyrillic names, in the order of the name fields.
 extern const QStringList kNames;
+
+// The information box's text when `champion` has won the final.
+QString congratulation(const QString &champion);
 
 // Types any text, Cyrillic too, one key event per character.
 void typeText(QWidget *w, const QString &text);

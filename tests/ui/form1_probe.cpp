@@ -18,7 +18,6 @@ int main(int argc, char *argv[])
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
     Form1 = new TForm1;
-    setMainWindow(Form1);
     AboutBox = new TAboutBox(Form1);
     showMainWindow(Form1);
     AboutBox->show();

@@ -73,7 +73,7 @@ QByteArray builtInPicture()
 
 }  // namespace
 
-class TestAboutBox : public WindowTest {
+class tst_About : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() override;
@@ -98,7 +98,7 @@ private slots:
     void goesAndComesBackWithMinimisedMainWindow();
 };
 
-void TestAboutBox::initTestCase()
+void tst_About::initTestCase()
 {
     WindowTest::initTestCase();
     // Both screens of the test platform (see main) and their window frames.
@@ -110,7 +110,7 @@ void TestAboutBox::initTestCase()
 
 // ---------------------------------------------------------------- controls
 
-void TestAboutBox::controls_data()
+void tst_About::controls_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("parent");
@@ -144,7 +144,7 @@ void TestAboutBox::controls_data()
     row("StaticText11", "TStaticText", window, {328, 208}, {}, {});
 }
 
-void TestAboutBox::controls()
+void tst_About::controls()
 {
     QFETCH(QString, kind);
     QFETCH(QString, parent);
@@ -167,7 +167,7 @@ void TestAboutBox::controls()
     if (auto *label = qobject_cast<TLabel *>(c)) {
         QVERIFY(!label->text().isEmpty());
         QCOMPARE(c->size(), QSize(fm.horizontalAdvance(label->shownText()), fm.height()));
-        QCOMPARE(label->color(), box.palette().color(QPalette::WindowText));
+        QCOMPARE(label->textColour(), box.palette().color(QPalette::WindowText));
     } else if (auto *st = qobject_cast<TStaticText *>(c)) {
         if (!text.isEmpty())
             QCOMPARE(st->text(), text);
@@ -187,7 +187,7 @@ void TestAboutBox::controls()
     QCOMPARE(c->focusPolicy() != Qt::NoFocus, c == box.BitBtn1);
 }
 
-void TestAboutBox::ourOwnLinesFitTheWindow()
+void tst_About::ourOwnLinesFitTheWindow()
 {
     TAboutBox box;
     // The update line lies over the panel, and every control lies where the
@@ -208,7 +208,7 @@ void TestAboutBox::ourOwnLinesFitTheWindow()
     QVERIFY(box.StaticText7->text().endsWith(QString::fromLatin1(kProductWebAddress)));
 }
 
-void TestAboutBox::frameColourAndFont()
+void tst_About::frameColourAndFont()
 {
     Fixture f;
     TAboutBox &box = *f.box;
@@ -228,7 +228,7 @@ void TestAboutBox::frameColourAndFont()
     QCOMPARE(QFontInfo(box.font()).pixelSize(), 11);
     QVERIFY(!box.font().bold());
 
-    box.ShowAboutWindow();
+    box.showWindow();
     QVERIFY(Fixture::waitActive(&box));
     QCOMPARE(box.size(), QSize(552, 320));
     // Owned by the main window: no task-bar entry of its own.
@@ -240,18 +240,18 @@ void TestAboutBox::frameColourAndFont()
     QCOMPARE(rgbAt(shot, 540, 300), face.rgb());  // the window's own client area
     QCOMPARE(rgbAt(shot, 200, 270), face.rgb());  // the panel below the update line
     QCOMPARE(box.Panel1->color(), face);
-    box.CloseAboutWindow();
+    box.hideWindow();
 }
 
 // ---------------------------------------------------------------- picture
 
-void TestAboutBox::pictureDecodedAtFirstShowingOnly()
+void tst_About::pictureDecodedAtFirstShowingOnly()
 {
     Fixture f;
     TAboutBox &box = *f.box;
     QVERIFY2(box.Image1->image().isNull(), "decoded before it was needed");
 
-    box.ShowAboutWindow();
+    box.showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const QImage picture = box.Image1->image();
     QCOMPARE(picture.size(), QSize(316, 238));
@@ -266,14 +266,14 @@ void TestAboutBox::pictureDecodedAtFirstShowingOnly()
         QCOMPARE(rgbAt(shot, p.x(), p.y()), panel);
 
     // Shown again, it is the same decoded picture, not a second decoding.
-    box.CloseAboutWindow();
-    box.ShowAboutWindow();
+    box.hideWindow();
+    box.showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCOMPARE(box.Image1->image().cacheKey(), picture.cacheKey());
-    box.CloseAboutWindow();
+    box.hideWindow();
 }
 
-void TestAboutBox::corruptPictureLeavesBarePanel_data()
+void tst_About::corruptPictureLeavesBarePanel_data()
 {
     const QByteArray intact = builtInPicture();
     QVERIFY(intact.size() > 1000);
@@ -288,12 +288,12 @@ void TestAboutBox::corruptPictureLeavesBarePanel_data()
     QTest::newRow("nothing at all") << QByteArray();
 }
 
-void TestAboutBox::corruptPictureLeavesBarePanel()
+void tst_About::corruptPictureLeavesBarePanel()
 {
     QFETCH(QByteArray, data);
     Fixture f(QGuiApplication::primaryScreen(), data);
     TAboutBox &box = *f.box;
-    box.ShowAboutWindow();
+    box.showWindow();
     QVERIFY(Fixture::waitActive(&box));
     QVERIFY(box.Image1->image().isNull());
     QCOMPARE(QApplication::focusWidget(), box.BitBtn1);
@@ -301,12 +301,12 @@ void TestAboutBox::corruptPictureLeavesBarePanel()
     const QRgb panel = box.Panel1->color().rgb();
     for (QPoint p : {QPoint(5, 5), QPoint(150, 100), QPoint(315, 237)})
         QCOMPARE(rgbAt(shot, p.x(), p.y()), panel);
-    box.CloseAboutWindow();
+    box.hideWindow();
 }
 
 // ---------------------------------------------------------------- place
 
-void TestAboutBox::firstShowingCentredOnActiveWindowsScreen_data()
+void tst_About::firstShowingCentredOnActiveWindowsScreen_data()
 {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QPoint>("place");  // of the frame's top-left corner
@@ -315,7 +315,7 @@ void TestAboutBox::firstShowingCentredOnActiveWindowsScreen_data()
     QTest::newRow("second, lower than the window") << 1 << QPoint(1025 + 22, 0);
 }
 
-void TestAboutBox::firstShowingCentredOnActiveWindowsScreen()
+void tst_About::firstShowingCentredOnActiveWindowsScreen()
 {
     QFETCH(int, screen);
     QFETCH(QPoint, place);
@@ -324,45 +324,45 @@ void TestAboutBox::firstShowingCentredOnActiveWindowsScreen()
     QCOMPARE(QApplication::activeWindow(), f.main.get());
     QCOMPARE(f.main->screen(), target);
 
-    f.box->ShowAboutWindow();
+    f.box->showWindow();
     QVERIFY(Fixture::waitActive(f.box));
     QCOMPARE(f.box->frameGeometry().size(), QSize(556, 324));
     QCOMPARE(f.box->screen(), target);
     QCOMPARE(f.box->frameGeometry().topLeft(), place);
     QCOMPARE(f.box->pos(), place);
-    f.box->CloseAboutWindow();
+    f.box->hideWindow();
 }
 
-void TestAboutBox::laterShowingsAtLastPlace()
+void tst_About::laterShowingsAtLastPlace()
 {
     Fixture f;
     TAboutBox &box = *f.box;
-    box.ShowAboutWindow();
+    box.showWindow();
     QVERIFY(Fixture::waitActive(&box));
     const QPoint centred = box.pos();
 
     // Where it was left, not centred again: neither after a plain close,
     // nor after the user moved it, nor with the main window on another
     // screen by then.
-    box.CloseAboutWindow();
+    box.hideWindow();
     QVERIFY(Fixture::activate(f.main.get()));
-    box.ShowAboutWindow();
+    box.showWindow();
     QVERIFY(Fixture::waitActive(&box));
     QCOMPARE(box.pos(), centred);
 
     const QPoint moved(61, 17);
     box.move(moved);
-    box.CloseAboutWindow();
+    box.hideWindow();
     QScreen *second = QGuiApplication::screens().at(1);
     f.main->move(second->geometry().topLeft() + QPoint(10, 10));
     QVERIFY(Fixture::activate(f.main.get()));
-    box.ShowAboutWindow();
+    box.showWindow();
     QVERIFY(Fixture::waitActive(&box));
     QCOMPARE(box.pos(), moved);
-    box.CloseAboutWindow();
+    box.hideWindow();
 }
 
-void TestAboutBox::secondShowMovesNothing()
+void tst_About::secondShowMovesNothing()
 {
     Fixture f;
     ShowAboutWindow();
@@ -388,7 +388,7 @@ void TestAboutBox::secondShowMovesNothing()
 enum class Act { Key, ClickOk, CloseBox };
 Q_DECLARE_METATYPE(Act)
 
-void TestAboutBox::closingAndKeys_data()
+void tst_About::closingAndKeys_data()
 {
     QTest::addColumn<Act>("act");
     QTest::addColumn<int>("key");
@@ -405,7 +405,7 @@ void TestAboutBox::closingAndKeys_data()
     QTest::newRow("Shift+Tab") << Act::Key << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << false;
 }
 
-void TestAboutBox::closingAndKeys()
+void tst_About::closingAndKeys()
 {
     QFETCH(Act, act);
     QFETCH(int, key);
@@ -414,7 +414,7 @@ void TestAboutBox::closingAndKeys()
 
     Fixture f;
     QPointer<TAboutBox> box = f.box;
-    box->ShowAboutWindow();
+    box->showWindow();
     QVERIFY(Fixture::waitActive(box));
     box->move(77, 66);
     QCOMPARE(QApplication::focusWidget(), box->BitBtn1);
@@ -438,7 +438,7 @@ void TestAboutBox::closingAndKeys()
         QTRY_COMPARE(QApplication::activeWindow(), f.main.get());
         QVERIFY(f.main->isVisible());
         // Hidden, not gone: it comes back where it was.
-        box->ShowAboutWindow();
+        box->showWindow();
         QVERIFY(Fixture::waitActive(box));
         QCOMPARE(box->pos(), QPoint(77, 66));
     } else {
@@ -446,10 +446,10 @@ void TestAboutBox::closingAndKeys()
         QCOMPARE(QApplication::activeWindow(), box.data());
         QCOMPARE(QApplication::focusWidget(), box->BitBtn1);
     }
-    box->CloseAboutWindow();
+    box->hideWindow();
 }
 
-void TestAboutBox::mainWindowStaysUsable()
+void tst_About::mainWindowStaysUsable()
 {
     Fixture f;
     QSignalSpy pressed(f.mainButton, &QAbstractButton::clicked);
@@ -467,7 +467,7 @@ void TestAboutBox::mainWindowStaysUsable()
     CloseAboutWindow();
 }
 
-void TestAboutBox::goesAndComesBackWithMinimisedMainWindow()
+void tst_About::goesAndComesBackWithMinimisedMainWindow()
 {
     Fixture f;
     setMainWindow(f.main.get());
@@ -508,7 +508,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
 
     QApplication app(argc, argv);
-    TestAboutBox test;
+    tst_About test;
     return QTest::qExec(&test, argc, argv);
 }
 

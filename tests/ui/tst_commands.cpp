@@ -2,6 +2,7 @@
 // the buttons and the menu, and the two shortcuts, in the main window and in
 // the about window; the ends of the program in a child process.
 #include "shell/Shell.h"
+#include "tests/support/BoxSeen.h"
 #include "tests/support/Form1Test.h"
 #include "tests/support/ModalAnswer.h"
 #include "ui/Unit1.h"
@@ -27,21 +28,6 @@ namespace {
 
 const QString kHelp = QString::fromUtf8("В Бета Версии Помощи нет. А она и не нужена! :)");
 
-QString congratulation(const QString &champion)
-{
-    return QString::fromUtf8("Поздравляем!!! ") + champion + QString::fromUtf8(", Победитель Турнира!");
-}
-
-// What a box says: the error box's text or the information box's shown text.
-QString boxText(QWidget *box)
-{
-    if (auto *m = qobject_cast<QMessageBox *>(box))
-        return m->text();
-    if (auto *t = box->findChild<QLabel *>("InfoText"))
-        return t->accessibleName();
-    return QStringLiteral("<unknown box %1>").arg(box->objectName());
-}
-
 // Every modal box that opens, in order: what it said and what the champion
 // label showed while it was open. Each is answered with Enter, as a user
 // would, and the next answer is armed once the box is gone.
@@ -49,10 +35,8 @@ class BoxLog {
 public:
     explicit BoxLog(const TLabel *champion) : m_champion(champion) { arm(); }
 
-    struct Seen {
-        QString kind;  // the box's objectName: InfoBox or ErrorBox
-        QString text;
-        QString champion;
+    struct Seen : BoxSeen {
+        QString champion;  // what the champion label showed meanwhile
     };
     QList<Seen> seen;
 
@@ -68,7 +52,7 @@ private:
     void arm()
     {
         m_answers.push_back(std::make_unique<ModalAnswer>([this](QWidget *box) {
-            seen.append({box->objectName(), boxText(box), m_champion->text()});
+            seen.append({lookAtBox(box), m_champion->text()});
             QTest::keyClick(box, Qt::Key_Return);
             arm();
         }));
@@ -98,14 +82,12 @@ public:
 
 }  // namespace
 
-class TestCommands : public Form1Test {
+class tst_Commands : public Form1Test {
     Q_OBJECT
 protected:
     void closeWindows() override;
 
 private slots:
-    void init() override;
-
     void menuStructure();
     void menuByMouseAndKeyboard();
     void wholeTournamentThroughTheControls();
@@ -142,29 +124,19 @@ private:
     void fillEverything();
 };
 
-// The window is the program's main window here: closing it ends the program.
-void TestCommands::init()
-{
-    Form1Test::init();
-    setMainWindow(form.get());
-}
-
-void TestCommands::closeWindows()
+void tst_Commands::closeWindows()
 {
     delete AboutBox;
     AboutBox = nullptr;
-    setMainWindow(nullptr);
     Form1Test::closeWindows();
 }
 
-void TestCommands::fillEverything()
+void tst_Commands::fillEverything()
 {
-    const QList<TEdit *> names = {form->Edit15, form->Edit16, form->Edit17, form->Edit18,
-                                  form->Edit19, form->Edit20, form->Edit21, form->Edit22};
+    const QList<TEdit *> names = fields(kNameFields);
     for (int k = 0; k < 8; ++k)
         names[k]->setText(kNames[k]);
-    for (TEdit *score : {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6,
-                         form->Edit7, form->Edit8, form->Edit9, form->Edit10, form->Edit11, form->Edit12})
+    for (TEdit *score : fields(kRoundOneFields) + fields(kRoundTwoFields))
         score->setText("1");
     form->Edit13->setText("2");
     form->Edit14->setText("1");
@@ -183,7 +155,7 @@ void TestCommands::fillEverything()
 
 // ---------------------------------------------------------------- menu
 
-void TestCommands::menuStructure()
+void tst_Commands::menuStructure()
 {
     QCOMPARE(form->menuBar(), form->MainMenu1);
     QCOMPARE(form->MainMenu1->objectName(), QString("MainMenu1"));
@@ -246,7 +218,7 @@ void TestCommands::menuStructure()
              (QStringList{"Новый турнир\tCtrl+N", "Выход", "помощь\tF1", "О программе..."}));
 }
 
-void TestCommands::menuByMouseAndKeyboard()
+void tst_Commands::menuByMouseAndKeyboard()
 {
     fillEverything();
     BoxLog boxes(form->Label15);
@@ -282,11 +254,10 @@ void TestCommands::menuByMouseAndKeyboard()
 
 // ---------------------------------------------------------------- buttons
 
-void TestCommands::wholeTournamentThroughTheControls()
+void tst_Commands::wholeTournamentThroughTheControls()
 {
     BoxLog boxes(form->Label15);
-    const QList<TEdit *> nameFields = {form->Edit15, form->Edit16, form->Edit17, form->Edit18,
-                                       form->Edit19, form->Edit20, form->Edit21, form->Edit22};
+    const QList<TEdit *> nameFields = fields(kNameFields);
     const QList<TLabel *> table = {form->Label1, form->Label2, form->Label3, form->Label4,
                                    form->Label5, form->Label6, form->Label7, form->Label8};
     for (int k = 0; k < 8; ++k)
@@ -297,8 +268,7 @@ void TestCommands::wholeTournamentThroughTheControls()
 
     // Round one: a lower first score, a higher one, a tie, negatives.
     const QStringList roundOne = {"3", "5", "10", "9", "4", "4", "-1", "-2"};
-    const QList<TEdit *> roundOneFields = {form->Edit1, form->Edit2, form->Edit3, form->Edit4,
-                                           form->Edit5, form->Edit6, form->Edit7, form->Edit8};
+    const QList<TEdit *> roundOneFields = fields(kRoundOneFields);
     for (int k = 0; k < 8; ++k)
         typeInto(roundOneFields[k], roundOne[k]);
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
@@ -349,7 +319,7 @@ void TestCommands::wholeTournamentThroughTheControls()
     QVERIFY(!boxes.anyForced());
 }
 
-void TestCommands::finalDecision_data()
+void tst_Commands::finalDecision_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
@@ -375,7 +345,7 @@ void TestCommands::finalDecision_data()
                                             << "'abc' is not a valid floating point value.";
 }
 
-void TestCommands::finalDecision()
+void tst_Commands::finalDecision()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -400,13 +370,11 @@ void TestCommands::finalDecision()
     QVERIFY(!boxes.anyForced());
 }
 
-void TestCommands::roundOneErrorKeepsEarlierWinners()
+void tst_Commands::roundOneErrorKeepsEarlierWinners()
 {
     BoxLog boxes(form->Label15);
-    const QList<TEdit *> scores = {form->Edit1, form->Edit2, form->Edit3, form->Edit4,
-                                   form->Edit5, form->Edit6, form->Edit7, form->Edit8};
-    const QList<TEdit *> names = {form->Edit15, form->Edit16, form->Edit17, form->Edit18,
-                                  form->Edit19, form->Edit20, form->Edit21, form->Edit22};
+    const QList<TEdit *> scores = fields(kRoundOneFields);
+    const QList<TEdit *> names = fields(kNameFields);
     for (int k = 0; k < 8; ++k) {
         names[k]->setText(kNames[k]);
         scores[k]->setText(k % 2 ? "0" : "1");  // every first player wins
@@ -441,7 +409,7 @@ void TestCommands::roundOneErrorKeepsEarlierWinners()
 
 // ---------------------------------------------------------------- shortcuts
 
-void TestCommands::ctrlNFromAScoreField()
+void tst_Commands::ctrlNFromAScoreField()
 {
     fillEverything();
     const QString heading = form->Label16->text();
@@ -461,7 +429,7 @@ void TestCommands::ctrlNFromAScoreField()
     QVERIFY(boxes.seen.isEmpty());
 }
 
-void TestCommands::shortcutKeys_data()
+void tst_Commands::shortcutKeys_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("key");
@@ -503,7 +471,7 @@ void TestCommands::shortcutKeys_data()
                             << "1";
 }
 
-void TestCommands::shortcutKeys()
+void tst_Commands::shortcutKeys()
 {
     QFETCH(QString, field);
     QFETCH(int, key);
@@ -530,7 +498,7 @@ void TestCommands::shortcutKeys()
     QVERIFY(!boxes.anyForced());
 }
 
-void TestCommands::shortcutsFromTheAboutWindow()
+void tst_Commands::shortcutsFromTheAboutWindow()
 {
     fillEverything();
     AboutBox = new TAboutBox(form.get());
@@ -560,14 +528,14 @@ void TestCommands::shortcutsFromTheAboutWindow()
     QVERIFY(!boxes.anyForced());
 }
 
-void TestCommands::aboutCommandTwiceOpensOneWindow_data()
+void tst_Commands::aboutCommandTwiceOpensOneWindow_data()
 {
     QTest::addColumn<bool>("madeBefore");
     QTest::newRow("made at its first showing") << false;
     QTest::newRow("made hidden beforehand") << true;
 }
 
-void TestCommands::aboutCommandTwiceOpensOneWindow()
+void tst_Commands::aboutCommandTwiceOpensOneWindow()
 {
     QFETCH(bool, madeBefore);
     fillEverything();
@@ -603,14 +571,14 @@ void TestCommands::aboutCommandTwiceOpensOneWindow()
     QCOMPARE(form->Edit15->text(), kNames[0]);  // the tournament is untouched
 }
 
-void TestCommands::shortcutsWhileABoxIsOpen_data()
+void tst_Commands::shortcutsWhileABoxIsOpen_data()
 {
     QTest::addColumn<QString>("opener");
     QTest::newRow("information box") << "help";
     QTest::newRow("error box") << "abc";
 }
 
-void TestCommands::shortcutsWhileABoxIsOpen()
+void tst_Commands::shortcutsWhileABoxIsOpen()
 {
     QFETCH(QString, opener);
     fillEverything();
@@ -621,7 +589,7 @@ void TestCommands::shortcutsWhileABoxIsOpen()
     int nested = 0;
     QString seenText;
     ModalAnswer answer([&](QWidget *box) {
-        seenText = boxText(box);
+        seenText = lookAtBox(box).text;
         // A box opened by a key here would block this answer: shut it and
         // count it instead.
         QTimer guard;
@@ -660,7 +628,7 @@ void TestCommands::shortcutsWhileABoxIsOpen()
 
 // ---------------------------------------------------------------- ends
 
-void TestCommands::endsOfTheProgram_data()
+void tst_Commands::endsOfTheProgram_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("loopRunsOut");
@@ -668,7 +636,7 @@ void TestCommands::endsOfTheProgram_data()
     QTest::newRow("button Выход") << "bitbtn7" << true;
 }
 
-void TestCommands::endsOfTheProgram()
+void tst_Commands::endsOfTheProgram()
 {
     QFETCH(QString, mode);
     QFETCH(bool, loopRunsOut);
@@ -684,5 +652,5 @@ void TestCommands::endsOfTheProgram()
     QCOMPARE(out.contains("loop ended with 0"), loopRunsOut);
 }
 
-QTEST_MAIN(TestCommands)
+QTEST_MAIN(tst_Commands)
 #include "tst_commands.moc"

@@ -2,6 +2,7 @@
 #include "tests/support/FindPicture.h"
 #include "tests/support/Installed.h"
 #include "tests/support/WindowTest.h"
+#include "ui/BitBtn.h"
 #include "ui/Controls.h"
 #include "ui/Faces.h"
 
@@ -39,7 +40,7 @@ bool showActive(QWidget *w)
 
 }  // namespace
 
-class TestControls : public WindowTest {
+class tst_Controls : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() override
@@ -58,6 +59,8 @@ private slots:
     void labelTellsScreenReadersWhatItShows();
 
     void editSelectsAllOnKeyboardFocusOnly();
+    void editSelectionByFocusReason_data();
+    void editSelectionByFocusReason();
     void editMadeUnderDefaultFontScopeIsAsAnyOther();
     void editDrawsSunkenEdge_data();
     void editDrawsSunkenEdge();
@@ -77,7 +80,7 @@ private slots:
     void imageAtOwnSizeFromTopLeft();
 };
 
-void TestControls::designFacesDrawInInstalledFaces_data()
+void tst_Controls::designFacesDrawInInstalledFaces_data()
 {
     QTest::addColumn<QString>("design");
     QTest::addColumn<QString>("installed");
@@ -93,7 +96,7 @@ void TestControls::designFacesDrawInInstalledFaces_data()
     row("DejaVu Sans", "DejaVu Sans", QFont::AnyStyle);
 }
 
-void TestControls::designFacesDrawInInstalledFaces()
+void tst_Controls::designFacesDrawInInstalledFaces()
 {
     QFETCH(QString, design);
     QFETCH(QString, installed);
@@ -114,7 +117,7 @@ void TestControls::designFacesDrawInInstalledFaces()
     }
 }
 
-void TestControls::labelSizesItselfToItsText_data()
+void tst_Controls::labelSizesItselfToItsText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("measured");  // what the width must equal
@@ -125,7 +128,7 @@ void TestControls::labelSizesItselfToItsText_data()
     QTest::newRow("only a mark") << QString("&") << QString(" ");
 }
 
-void TestControls::labelSizesItselfToItsText()
+void tst_Controls::labelSizesItselfToItsText()
 {
     QFETCH(QString, text);
     QFETCH(QString, measured);
@@ -143,7 +146,7 @@ void TestControls::labelSizesItselfToItsText()
     QCOMPARE(label->focusPolicy(), Qt::NoFocus);
 }
 
-void TestControls::labelDrawsMnemonicUnderlinedAndFillsWithParentColour()
+void tst_Controls::labelDrawsMnemonicUnderlinedAndFillsWithParentColour()
 {
     const QColor parent(0, 0, 128);
     auto w = fixture(parent);
@@ -179,7 +182,7 @@ void TestControls::labelDrawsMnemonicUnderlinedAndFillsWithParentColour()
     QVERIFY(underB >= fm.horizontalAdvance("B") / 2);
 }
 
-void TestControls::labelTellsScreenReadersWhatItShows()
+void tst_Controls::labelTellsScreenReadersWhatItShows()
 {
     auto w = fixture();
     auto *label = new TLabel(w.get());
@@ -195,7 +198,7 @@ void TestControls::labelTellsScreenReadersWhatItShows()
     QCOMPARE(iface->text(QAccessible::Name), QString("Привет"));
 }
 
-void TestControls::editSelectsAllOnKeyboardFocusOnly()
+void tst_Controls::editSelectsAllOnKeyboardFocusOnly()
 {
     auto w = fixture();
     auto *first = new TEdit(w.get());
@@ -232,7 +235,50 @@ void TestControls::editSelectsAllOnKeyboardFocusOnly()
     w->hide();
 }
 
-void TestControls::editMadeUnderDefaultFontScopeIsAsAnyOther()
+void tst_Controls::editSelectionByFocusReason_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("focusedBefore");
+    QTest::addColumn<bool>("selectsAll");
+    QTest::newRow("Tab") << int(Qt::TabFocusReason) << false << true;
+    QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << false << true;
+    QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason) << false << true;
+    // setFocus() from the program, which Qt's field itself never selects on.
+    QTest::newRow("other reason") << int(Qt::OtherFocusReason) << false << true;
+    QTest::newRow("window activated, first focus") << int(Qt::ActiveWindowFocusReason) << false << true;
+    QTest::newRow("window activated again") << int(Qt::ActiveWindowFocusReason) << true << false;
+    QTest::newRow("click") << int(Qt::MouseFocusReason) << false << false;
+    QTest::newRow("back from a menu") << int(Qt::PopupFocusReason) << false << false;
+    QTest::newRow("back from the menu bar") << int(Qt::MenuBarFocusReason) << false << false;
+}
+
+void tst_Controls::editSelectionByFocusReason()
+{
+    QFETCH(int, reason);
+    QFETCH(bool, focusedBefore);
+    QFETCH(bool, selectsAll);
+    auto w = fixture();
+    auto *edit = new TEdit(w.get());
+    auto *other = new TEdit(w.get());
+    edit->setGeometry(10, 10, 121, 21);
+    other->setGeometry(10, 40, 121, 21);
+    edit->setText("Анна");
+    other->setFocus();
+    QVERIFY(showActive(w.get()));
+    QTRY_VERIFY(other->hasFocus());
+    if (focusedBefore) {
+        edit->setFocus(Qt::TabFocusReason);
+        other->setFocus(Qt::TabFocusReason);
+    }
+    edit->deselect();
+    edit->setCursorPosition(1);
+    edit->setFocus(Qt::FocusReason(reason));
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), selectsAll ? QString("Анна") : QString());
+    w->hide();
+}
+
+void tst_Controls::editMadeUnderDefaultFontScopeIsAsAnyOther()
 {
     auto w = fixture();
     w->setFont(controlFont("MS Sans Serif", 11, false));
@@ -257,7 +303,7 @@ void TestControls::editMadeUnderDefaultFontScopeIsAsAnyOther()
     QCOMPARE(inside->grab().toImage(), outside->grab().toImage());
 }
 
-void TestControls::editDrawsSunkenEdge_data()
+void tst_Controls::editDrawsSunkenEdge_data()
 {
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<int>("role");  // the palette colour that must stand there
@@ -272,7 +318,7 @@ void TestControls::editDrawsSunkenEdge_data()
     QTest::newRow("inside") << QPoint(60, 10) << int(QPalette::Base);
 }
 
-void TestControls::editDrawsSunkenEdge()
+void tst_Controls::editDrawsSunkenEdge()
 {
     // On a black parent, as in the main window, focused or not.
     QFETCH(QPoint, at);
@@ -292,7 +338,7 @@ void TestControls::editDrawsSunkenEdge()
     w->hide();
 }
 
-void TestControls::bitBtnPictures_data()
+void tst_Controls::bitBtnPictures_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QSize>("size");
@@ -302,7 +348,7 @@ void TestControls::bitBtnPictures_data()
     QTest::newRow("bkClose") << int(bkClose) << QSize(18, 18);
 }
 
-void TestControls::bitBtnPictures()
+void tst_Controls::bitBtnPictures()
 {
     QFETCH(int, kind);
     QFETCH(QSize, size);
@@ -330,7 +376,7 @@ void TestControls::bitBtnPictures()
     }
 }
 
-void TestControls::bitBtnCaptionAndKinds()
+void tst_Controls::bitBtnCaptionAndKinds()
 {
     auto w = fixture();
     auto *ok = new TBitBtn(bkOK, w.get());
@@ -357,7 +403,7 @@ void TestControls::bitBtnCaptionAndKinds()
     QVERIFY(!w->isVisible());  // bkClose closes its window
 }
 
-void TestControls::bitBtnCentresPictureAndCaption()
+void tst_Controls::bitBtnCentresPictureAndCaption()
 {
     auto w = fixture();
     auto *bare = new TBitBtn(bkAll, w.get());
@@ -379,7 +425,7 @@ void TestControls::bitBtnCentresPictureAndCaption()
              QPoint(left + 1, (25 - 18) / 2 + 1));
 }
 
-void TestControls::bitBtnDrawsActiveFrameFocusRectAndPressedLook()
+void tst_Controls::bitBtnDrawsActiveFrameFocusRectAndPressedLook()
 {
     auto w = fixture();
     auto *b = new TBitBtn(bkOK, w.get());
@@ -426,7 +472,7 @@ void TestControls::bitBtnDrawsActiveFrameFocusRectAndPressedLook()
     w->hide();
 }
 
-void TestControls::bitBtnFocusRectangleIsFourPixelsIn_data()
+void tst_Controls::bitBtnFocusRectangleIsFourPixelsIn_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("size");
@@ -439,7 +485,7 @@ void TestControls::bitBtnFocusRectangleIsFourPixelsIn_data()
     QTest::newRow("even height") << QString("OK") << QSize(80, 30);
 }
 
-void TestControls::bitBtnFocusRectangleIsFourPixelsIn()
+void tst_Controls::bitBtnFocusRectangleIsFourPixelsIn()
 {
     // What focus adds to the picture is the dotted rectangle alone: its
     // outermost dots leave 4 pixels to the edge on every side.
@@ -481,7 +527,7 @@ void TestControls::bitBtnFocusRectangleIsFourPixelsIn()
     w->hide();
 }
 
-void TestControls::bitBtnKeys()
+void tst_Controls::bitBtnKeys()
 {
     // Three buttons in one panel and a field outside it: arrows stay within
     // the panel and wrap round; Space presses; Enter is left to the window.
@@ -527,7 +573,7 @@ void TestControls::bitBtnKeys()
     w->hide();
 }
 
-void TestControls::bkOkIsTheDialogsDefault()
+void tst_Controls::bkOkIsTheDialogsDefault()
 {
     QDialog dialog;
     auto *ok = new TBitBtn(bkOK, &dialog);
@@ -543,7 +589,7 @@ void TestControls::bkOkIsTheDialogsDefault()
     dialog.hide();
 }
 
-void TestControls::panelEdgeAndNoFocus()
+void tst_Controls::panelEdgeAndNoFocus()
 {
     auto w = fixture();
     auto *panel = new TPanel(w.get());
@@ -568,7 +614,7 @@ void TestControls::panelEdgeAndNoFocus()
     QCOMPARE(rgbAt(label->grab().toImage(), 0, 0), QColor(QColor(Qt::black)).rgb());
 }
 
-void TestControls::staticTextSize()
+void tst_Controls::staticTextSize()
 {
     auto w = fixture();
     w->setFont(controlFont("MS Sans Serif", 11, false));
@@ -604,7 +650,7 @@ void TestControls::staticTextSize()
     QCOMPARE(rgbAt(img, img.width() - 1, img.height() - 1), st->palette().color(QPalette::Light).rgb());
 }
 
-void TestControls::imageAtOwnSizeFromTopLeft()
+void tst_Controls::imageAtOwnSizeFromTopLeft()
 {
     const QColor beneath(0, 0, 128);
     auto w = fixture(beneath);
@@ -623,5 +669,5 @@ void TestControls::imageAtOwnSizeFromTopLeft()
     QCOMPARE(rgbAt(shot, 9, 9), QColor(beneath).rgb());
 }
 
-QTEST_MAIN(TestControls)
+QTEST_MAIN(tst_Controls)
 #include "tst_controls.moc"

@@ -1,6 +1,7 @@
 // The main window: its controls, tab sequence, keys, default buttons,
 // automatic size and the way slots reach the labels.
 #include "ui/Unit1.h"
+#include "ui/Faces.h"
 #include "ui/Product.h"
 #include "tests/support/Form1Test.h"
 
@@ -15,12 +16,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <iterator>
 #include <memory>
 
 namespace {
 
-const char *const kNameFields[] = {"Edit15", "Edit16", "Edit17", "Edit18",
-                                   "Edit19", "Edit20", "Edit21", "Edit22"};
 const char *const kTableLabels[] = {"Label1", "Label2", "Label3", "Label4",
                                     "Label5", "Label6", "Label7", "Label8"};
 
@@ -34,7 +34,7 @@ const QStringList kTabSequence = {
 
 }  // namespace
 
-class TestForm1 : public Form1Test {
+class tst_Form1 : public Form1Test {
     Q_OBJECT
 private slots:
     void window();
@@ -76,13 +76,13 @@ private:
     }
 };
 
-void TestForm1::typeNames()
+void tst_Form1::typeNames()
 {
     for (int k = 0; k < 8; ++k)
         child<TEdit>(kNameFields[k])->setText(kNames[k]);
 }
 
-void TestForm1::window()
+void tst_Form1::window()
 {
     QCOMPARE(form->objectName(), QString("Form1"));
     QCOMPARE(form->windowTitle(), QString("Vantrel 1.0 beta"));
@@ -105,132 +105,201 @@ void TestForm1::window()
     QCOMPARE(rgbAt(shot, 700, 400), QColor(Qt::black).rgb());
 }
 
-void TestForm1::controls_data()
+namespace {
+
+const QColor kLime(0, 255, 0);
+const QColor kRed(255, 0, 0);
+
+// Every control of the window as the layout gives it: kind, parent, place
+// and size, the face and pixel size it asks for, its colour, its kind of
+// button and its fixed text. Sizes of labels are those of the faces the
+// layout was drawn with; ours keep the widths of the monospaced ones.
+struct DesignControl {
+    const char *name;
+    const char *kind;
+    const char *parent;
+    QRect place;
+    const char *face;  // empty: the control has no font of its own
+    int pixels;
+    QColor colour;
+    TBitBtnKind buttonKind;
+    const char *text;
+};
+
+const DesignControl kDesign[] = {
+    {"Label1", "TLabel", "Form1Client", {200, 72, 8, 16}, "Courier", 13, kLime, bkOK, ""},
+    {"Label2", "TLabel", "Form1Client", {200, 96, 8, 16}, "Courier", 13, kLime, bkOK, ""},
+    {"Label3", "TLabel", "Form1Client", {200, 192, 8, 16}, "Courier", 13, kLime, bkOK, ""},
+    {"Label4", "TLabel", "Form1Client", {200, 216, 8, 16}, "Courier", 13, kLime, bkOK, ""},
+    {"Label5", "TLabel", "Form1Client", {200, 312, 8, 16}, "Courier", 13, kLime, bkOK, ""},
+    {"Label6", "TLabel", "Form1Client", {200, 336, 8, 16}, "Courier", 13, kLime, bkOK, ""},
+    {"Label7", "TLabel", "Form1Client", {200, 424, 8, 16}, "Courier", 13, kLime, bkOK, ""},
+    {"Label8", "TLabel", "Form1Client", {200, 448, 8, 16}, "Courier", 13, kLime, bkOK, ""},
+    {"Label9", "TLabel", "Form1Client", {344, 80, 8, 16}, "Courier", 13, kLime, bkOK, ""},
+    {"Label10", "TLabel", "Form1Client", {344, 208, 8, 16}, "Courier", 13, kLime, bkOK, ""},
+    {"Label11", "TLabel", "Form1Client", {344, 320, 8, 16}, "Courier", 13, kLime, bkOK, ""},
+    {"Label12", "TLabel", "Form1Client", {344, 432, 8, 16}, "Courier", 13, kLime, bkOK, ""},
+    {"Label13", "TLabel", "Form1Client", {464, 128, 8, 16}, "Courier", 13, kLime, bkOK, ""},
+    {"Label14", "TLabel", "Form1Client", {464, 352, 8, 16}, "Courier", 13, kLime, bkOK, ""},
+    {"Label15", "TLabel", "Form1Client", {568, 216, 7, 24}, "MS Sans Serif", 19, kRed, bkOK, ""},
+    {"Label28", "TLabel", "Form1Client", {496, 8, 4, 19}, "Times New Roman", 16, kLime, bkOK, ""},
+    {"Label30", "TLabel", "Form1Client", {396, 472, 4, 19}, "Times New Roman", 16, kLime, bkOK, ""},
+    {"Label31",
+     "TLabel",
+     "Form1Client",
+     {184, 8, 140, 14},
+     "Courier New",
+     11,
+     kRed,
+     bkOK,
+     kProductWebAddress},
+    {"Panel1", "TPanel", "Form1Client", {0, 0, 169, 577}, "", 0, QColor(), bkOK, ""},
+    {"Panel2", "TPanel", "Form1Client", {168, 496, 625, 81}, "", 0, QColor(), bkOK, ""},
+    {"Edit1", "TEdit", "Form1Client", {200, 40, 41, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit2", "TEdit", "Form1Client", {200, 120, 41, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit3", "TEdit", "Form1Client", {200, 160, 41, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit4", "TEdit", "Form1Client", {200, 240, 41, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit5", "TEdit", "Form1Client", {200, 280, 41, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit6", "TEdit", "Form1Client", {200, 360, 41, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit7", "TEdit", "Form1Client", {200, 392, 41, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit8", "TEdit", "Form1Client", {200, 472, 41, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit9", "TEdit", "Form1Client", {344, 48, 41, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit10", "TEdit", "Form1Client", {344, 176, 41, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit11", "TEdit", "Form1Client", {344, 288, 41, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit12", "TEdit", "Form1Client", {344, 400, 41, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit13", "TEdit", "Form1Client", {464, 96, 41, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit14", "TEdit", "Form1Client", {464, 320, 41, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Label16", "TLabel", "Panel1", {16, 24, 133, 16}, "Courier", 12, kLime, bkOK, "Ввести имя игроков:"},
+    {"Label17", "TLabel", "Panel1", {8, 48, 16, 16}, "Courier New", 13, kLime, bkOK, "1."},
+    {"Label18", "TLabel", "Panel1", {8, 72, 16, 16}, "Courier New", 13, kLime, bkOK, "2."},
+    {"Label19", "TLabel", "Panel1", {8, 96, 16, 16}, "Courier New", 13, kLime, bkOK, "3."},
+    {"Label20", "TLabel", "Panel1", {8, 120, 16, 16}, "Courier New", 13, kLime, bkOK, "4."},
+    {"Label21", "TLabel", "Panel1", {8, 144, 16, 16}, "Courier New", 13, kLime, bkOK, "5."},
+    {"Label22", "TLabel", "Panel1", {8, 168, 16, 16}, "Courier New", 13, kLime, bkOK, "6."},
+    {"Label23", "TLabel", "Panel1", {8, 192, 16, 16}, "Courier New", 13, kLime, bkOK, "7."},
+    {"Label24", "TLabel", "Panel1", {8, 216, 16, 16}, "Courier New", 13, kLime, bkOK, "8."},
+    {"Label25", "TLabel", "Panel1", {64, 8, 35, 16}, "Courier New", 12, kLime, bkOK, "Опции"},
+    {"Label26", "TLabel", "Panel1", {16, 296, 128, 16}, "Courier New", 13, kLime, bkOK, "Название турнира"},
+    {"Label29", "TLabel", "Panel1", {16, 392, 136, 16}, "Courier New", 13, kLime, bkOK, "Взнос за участие:"},
+    {"Edit15", "TEdit", "Panel1", {24, 48, 121, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit16", "TEdit", "Panel1", {24, 72, 121, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit17", "TEdit", "Panel1", {24, 96, 121, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit18", "TEdit", "Panel1", {24, 120, 121, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit19", "TEdit", "Panel1", {24, 144, 121, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit20", "TEdit", "Panel1", {24, 168, 121, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit21", "TEdit", "Panel1", {24, 192, 121, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit22", "TEdit", "Panel1", {24, 216, 121, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"BitBtn1",
+     "TBitBtn",
+     "Panel1",
+     {16, 256, 129, 25},
+     "MS Sans Serif",
+     11,
+     QColor(),
+     bkOK,
+     "Внести в таблицу!"},
+    {"BitBtn5", "TBitBtn", "Panel1", {40, 352, 75, 25}, "MS Sans Serif", 11, QColor(), bkOK, "OK"},
+    {"Edit23", "TEdit", "Panel1", {16, 320, 121, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"Edit24", "TEdit", "Panel1", {16, 416, 121, 21}, "MS Sans Serif", 11, QColor(), bkOK, ""},
+    {"BitBtn6", "TBitBtn", "Panel1", {40, 448, 75, 25}, "MS Sans Serif", 11, QColor(), bkOK, "OK"},
+    {"BitBtn7", "TBitBtn", "Panel1", {8, 544, 145, 25}, "MS Sans Serif", 11, QColor(), bkClose, "Выход"},
+    {"BitBtn2", "TBitBtn", "Panel2", {8, 8, 113, 25}, "MS Sans Serif", 11, QColor(), bkAll, "Итоги 1 раунда"},
+    {"BitBtn3",
+     "TBitBtn",
+     "Panel2",
+     {144, 8, 105, 25},
+     "MS Sans Serif",
+     11,
+     QColor(),
+     bkAll,
+     "Итоги 2 раунда"},
+    {"BitBtn4",
+     "TBitBtn",
+     "Panel2",
+     {384, 8, 217, 25},
+     "MS Sans Serif",
+     11,
+     QColor(),
+     bkIgnore,
+     "Итог Турнира"},
+};
+
+// What a screen reader names each field: ours, since a field has no caption.
+QString accessibleNameOf(const QString &field)
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");  // a width of -1: the label's own width
-    QTest::addColumn<QString>("text");  // label text, button caption, field's accessible name
-
-    const auto row = [](const char *name, const char *kind, const char *parent, QRect r,
-                        const char *text = "") {
-        QTest::newRow(name) << QString(kind) << QString(parent) << r << QString::fromUtf8(text);
-    };
-    // Labels: widths of the monospaced ones follow from whole-pixel advances;
-    // the proportional ones use our own faces, whose widths differ.
-    row("Label1", "TLabel", "Form1Client", QRect(200, 72, 8, 0));
-    row("Label2", "TLabel", "Form1Client", QRect(200, 96, 8, 0));
-    row("Label3", "TLabel", "Form1Client", QRect(200, 192, 8, 0));
-    row("Label4", "TLabel", "Form1Client", QRect(200, 216, 8, 0));
-    row("Label5", "TLabel", "Form1Client", QRect(200, 312, 8, 0));
-    row("Label6", "TLabel", "Form1Client", QRect(200, 336, 8, 0));
-    row("Label7", "TLabel", "Form1Client", QRect(200, 424, 8, 0));
-    row("Label8", "TLabel", "Form1Client", QRect(200, 448, 8, 0));
-    row("Label9", "TLabel", "Form1Client", QRect(344, 80, 8, 0));
-    row("Label10", "TLabel", "Form1Client", QRect(344, 208, 8, 0));
-    row("Label11", "TLabel", "Form1Client", QRect(344, 320, 8, 0));
-    row("Label12", "TLabel", "Form1Client", QRect(344, 432, 8, 0));
-    row("Label13", "TLabel", "Form1Client", QRect(464, 128, 8, 0));
-    row("Label14", "TLabel", "Form1Client", QRect(464, 352, 8, 0));
-    row("Label15", "TLabel", "Form1Client", QRect(568, 216, -1, 0));
-    row("Label28", "TLabel", "Form1Client", QRect(496, 8, -1, 0));
-    row("Label30", "TLabel", "Form1Client", QRect(396, 472, -1, 0));
-    row("Label31", "TLabel", "Form1Client", QRect(184, 8, 140, 0), kProductWebAddress);
-    row("Panel1", "TPanel", "Form1Client", QRect(0, 0, 169, 577));
-    row("Panel2", "TPanel", "Form1Client", QRect(168, 496, 625, 81));
-    const char *const scoreNames[] = {
-        "Счёт игрока 1 в 1 раунде",           "Счёт игрока 2 в 1 раунде",
-        "Счёт игрока 3 в 1 раунде",           "Счёт игрока 4 в 1 раунде",
-        "Счёт игрока 5 в 1 раунде",           "Счёт игрока 6 в 1 раунде",
-        "Счёт игрока 7 в 1 раунде",           "Счёт игрока 8 в 1 раунде",
-        "Счёт победителя 1 пары во 2 раунде", "Счёт победителя 2 пары во 2 раунде",
-        "Счёт победителя 3 пары во 2 раунде", "Счёт победителя 4 пары во 2 раунде",
-        "Счёт первого финалиста в финале",    "Счёт второго финалиста в финале"};
-    const QPoint scorePlaces[] = {{200, 40},  {200, 120}, {200, 160}, {200, 240}, {200, 280},
-                                  {200, 360}, {200, 392}, {200, 472}, {344, 48},  {344, 176},
-                                  {344, 288}, {344, 400}, {464, 96},  {464, 320}};
-    for (int k = 0; k < 14; ++k) {
-        const QByteArray name = "Edit" + QByteArray::number(k + 1);
-        row(name.constData(), "TEdit", "Form1Client", QRect(scorePlaces[k], QSize(41, 21)), scoreNames[k]);
-    }
-
-    row("Label16", "TLabel", "Panel1", QRect(16, 24, 133, 0), "Ввести имя игроков:");
-    for (int k = 0; k < 8; ++k) {
-        const QByteArray name = "Label" + QByteArray::number(17 + k);
-        const QByteArray text = QByteArray::number(k + 1) + ".";
-        QTest::newRow(name.constData())
-            << QString("TLabel") << QString("Panel1") << QRect(8, 48 + 24 * k, 16, 0) << QString(text);
-    }
-    row("Label25", "TLabel", "Panel1", QRect(64, 8, 35, 0), "Опции");
-    row("Label26", "TLabel", "Panel1", QRect(16, 296, 128, 0), "Название турнира");
-    row("Label29", "TLabel", "Panel1", QRect(16, 392, 136, 0), "Взнос за участие:");
-    for (int k = 0; k < 8; ++k) {
-        const QString accessible = QString("Имя игрока %1").arg(k + 1);
-        QTest::newRow(kNameFields[k])
-            << QString("TEdit") << QString("Panel1") << QRect(24, 48 + 24 * k, 121, 21) << accessible;
-    }
-    row("BitBtn1", "TBitBtn", "Panel1", QRect(16, 256, 129, 25), "Внести в таблицу!");
-    row("BitBtn5", "TBitBtn", "Panel1", QRect(40, 352, 75, 25), "OK");
-    row("Edit23", "TEdit", "Panel1", QRect(16, 320, 121, 21), "Название турнира");
-    row("Edit24", "TEdit", "Panel1", QRect(16, 416, 121, 21), "Взнос за участие");
-    row("BitBtn6", "TBitBtn", "Panel1", QRect(40, 448, 75, 25), "OK");
-    row("BitBtn7", "TBitBtn", "Panel1", QRect(8, 544, 145, 25), "Выход");
-
-    row("BitBtn2", "TBitBtn", "Panel2", QRect(8, 8, 113, 25), "Итоги 1 раунда");
-    row("BitBtn3", "TBitBtn", "Panel2", QRect(144, 8, 105, 25), "Итоги 2 раунда");
-    row("BitBtn4", "TBitBtn", "Panel2", QRect(384, 8, 217, 25), "Итог Турнира");
+    const int n = field.mid(4).toInt();
+    if (n >= 1 && n <= 8)
+        return QString("Счёт игрока %1 в 1 раунде").arg(n);
+    if (n >= 9 && n <= 12)
+        return QString("Счёт победителя %1 пары во 2 раунде").arg(n - 8);
+    if (n == 13)
+        return "Счёт первого финалиста в финале";
+    if (n == 14)
+        return "Счёт второго финалиста в финале";
+    if (n >= 15 && n <= 22)
+        return QString("Имя игрока %1").arg(n - 14);
+    return n == 23 ? "Название турнира" : "Взнос за участие";
 }
 
-void TestForm1::controls()
+}  // namespace
+
+void tst_Form1::controls_data()
 {
-    QFETCH(QString, kind);
-    QFETCH(QString, parent);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
-    const QString name = QTest::currentDataTag();
+    QTest::addColumn<int>("row");
+    for (int k = 0; k < int(std::size(kDesign)); ++k)
+        QTest::newRow(kDesign[k].name) << k;
+}
+
+void tst_Form1::controls()
+{
+    QFETCH(int, row);
+    const DesignControl &d = kDesign[row];
+    const QString name = d.name;
+    const QString kind = d.kind;
     auto *w = form->findChild<QWidget *>(name);
     QVERIFY(w);
     QCOMPARE(QString(w->metaObject()->className()), kind);
-    QCOMPARE(w->parentWidget()->objectName(), parent);
-    QCOMPARE(w->pos(), place.topLeft());
+    QCOMPARE(w->parentWidget()->objectName(), QString(d.parent));
+    QCOMPARE(w->pos(), d.place.topLeft());
+    if (*d.face) {
+        const FaceMapping *face = faceMapping(d.face);
+        QVERIFY(face);
+        QCOMPARE(QFontInfo(w->font()).family(), QString(face->installed));
+        QCOMPARE(QFontInfo(w->font()).pixelSize(), d.pixels);
+    }
     if (kind == "TLabel") {
         auto *l = static_cast<TLabel *>(w);
-        QCOMPARE(l->text(), text);
+        QCOMPARE(l->text(), QString::fromUtf8(d.text));
         QCOMPARE(l->focusPolicy(), Qt::NoFocus);
         QVERIFY(l->font().bold());
-        if (place.width() >= 0)
-            QCOMPARE(l->width(), place.width());
+        // The proportional faces drawn in their place differ in width.
+        if (QByteArray(d.face).startsWith("Courier"))
+            QCOMPARE(l->width(), d.place.width());
         QCOMPARE(l->height(), QFontMetrics(l->font()).height());
-        const bool red = name == "Label15" || name == "Label31";
-        QCOMPARE(l->color(), red ? QColor(255, 0, 0) : QColor(0, 255, 0));
+        QCOMPARE(l->textColour(), d.colour);
         return;
     }
-    QCOMPARE(w->size(), place.size());
+    QCOMPARE(w->size(), d.place.size());
     if (kind == "TPanel") {
         QCOMPARE(w->focusPolicy(), Qt::NoFocus);
         QCOMPARE(static_cast<TPanel *>(w)->color(), QColor(Qt::black));
     } else if (kind == "TEdit") {
         auto *e = static_cast<TEdit *>(w);
         QVERIFY(e->text().isEmpty());
-        QCOMPARE(e->accessibleName(), text);
-        QCOMPARE(QFontInfo(e->font()).pixelSize(), 11);
+        QCOMPARE(e->accessibleName(), accessibleNameOf(name));
     } else {
         auto *b = static_cast<TBitBtn *>(w);
-        QCOMPARE(b->text(), text);
+        QCOMPARE(b->text(), QString::fromUtf8(d.text));
+        QCOMPARE(b->kind(), d.buttonKind);
         // A reader hears the caption, except where two captions are the same.
         const QMap<QString, QString> spoken = {{"BitBtn5", "OK: применить название турнира"},
                                                {"BitBtn6", "OK: применить взнос"}};
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
-        QCOMPARE(iface->text(QAccessible::Name), spoken.value(name, text));
-        const TBitBtnKind expected = name == "BitBtn7" ? bkClose
-            : name == "BitBtn4"                        ? bkIgnore
-            : (name == "BitBtn2" || name == "BitBtn3") ? bkAll
-                                                       : bkOK;
-        QCOMPARE(b->kind(), expected);
+        QCOMPARE(iface->text(QAccessible::Name), spoken.value(name, b->text()));
     }
 }
 
-void TestForm1::fieldsHaveDistinctRussianNames()
+void tst_Form1::fieldsHaveDistinctRussianNames()
 {
     QSet<QString> names;
     for (TEdit *e : form->findChildren<TEdit *>()) {
@@ -242,7 +311,7 @@ void TestForm1::fieldsHaveDistinctRussianNames()
     QCOMPARE(names.size(), 24);
 }
 
-void TestForm1::tabSequence()
+void tst_Form1::tabSequence()
 {
     QTRY_COMPARE(focused(), static_cast<QWidget *>(form->Edit15));
     // Forwards twice round, so the wrap from Edit14 to Edit15 is walked.
@@ -256,7 +325,7 @@ void TestForm1::tabSequence()
     }
 }
 
-void TestForm1::arrowsStayInTheirPanel_data()
+void tst_Form1::arrowsStayInTheirPanel_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("key");
@@ -277,7 +346,7 @@ void TestForm1::arrowsStayInTheirPanel_data()
     QTest::newRow("in a field the caret moves") << "Edit15" << int(Qt::Key_Down) << "Edit15";
 }
 
-void TestForm1::arrowsStayInTheirPanel()
+void tst_Form1::arrowsStayInTheirPanel()
 {
     QFETCH(QString, from);
     QFETCH(int, key);
@@ -289,7 +358,7 @@ void TestForm1::arrowsStayInTheirPanel()
     QCOMPARE(focused()->objectName(), to);
 }
 
-void TestForm1::enterInAnyFieldRunsBitBtn1_data()
+void tst_Form1::enterInAnyFieldRunsBitBtn1_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
@@ -305,7 +374,7 @@ void TestForm1::enterInAnyFieldRunsBitBtn1_data()
                                << "100";
 }
 
-void TestForm1::enterInAnyFieldRunsBitBtn1()
+void tst_Form1::enterInAnyFieldRunsBitBtn1()
 {
     QFETCH(QString, field);
     QFETCH(QString, typed);
@@ -336,7 +405,7 @@ void TestForm1::enterInAnyFieldRunsBitBtn1()
     QCOMPARE(form->Label1->text(), QString("Первая"));
 }
 
-void TestForm1::keysOnFocusedBitBtn5_data()
+void tst_Form1::keysOnFocusedBitBtn5_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("presses");
@@ -345,7 +414,7 @@ void TestForm1::keysOnFocusedBitBtn5_data()
     QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
 }
 
-void TestForm1::keysOnFocusedBitBtn5()
+void tst_Form1::keysOnFocusedBitBtn5()
 {
     QFETCH(int, key);
     QFETCH(bool, presses);
@@ -363,7 +432,7 @@ void TestForm1::keysOnFocusedBitBtn5()
     QCOMPARE(focused(), static_cast<QWidget *>(form->BitBtn5));
 }
 
-void TestForm1::activeButtonsFollowTheFocus()
+void tst_Form1::activeButtonsFollowTheFocus()
 {
     const QStringList defaults = {"BitBtn1", "BitBtn5", "BitBtn6"};
     QTRY_COMPARE(focused(), static_cast<QWidget *>(form->Edit15));
@@ -407,7 +476,7 @@ void TestForm1::activeButtonsFollowTheFocus()
     QCOMPARE(boxes.size(), 1);
 }
 
-void TestForm1::menuBarGivesTheFocusBackAsItWas_data()
+void tst_Form1::menuBarGivesTheFocusBackAsItWas_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("active");
@@ -417,7 +486,7 @@ void TestForm1::menuBarGivesTheFocusBackAsItWas_data()
     QTest::newRow("round button") << "BitBtn2" << QStringList{"BitBtn2"};
 }
 
-void TestForm1::menuBarGivesTheFocusBackAsItWas()
+void tst_Form1::menuBarGivesTheFocusBackAsItWas()
 {
     // Alt lends the keyboard to the menu bar and Esc gives it back: the
     // frames stay where they were, a field keeps its caret, and typing goes
@@ -447,7 +516,7 @@ void TestForm1::menuBarGivesTheFocusBackAsItWas()
     }
 }
 
-void TestForm1::captionShowsTheNameAsTyped_data()
+void tst_Form1::captionShowsTheNameAsTyped_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("plain") << "Кубок города";
@@ -458,7 +527,7 @@ void TestForm1::captionShowsTheNameAsTyped_data()
     QTest::newRow("marker inside brackets") << "[*[*]]";
 }
 
-void TestForm1::captionShowsTheNameAsTyped()
+void tst_Form1::captionShowsTheNameAsTyped()
 {
     // What the title bar shows is the platform window's title.
     QFETCH(QString, name);
@@ -469,7 +538,7 @@ void TestForm1::captionShowsTheNameAsTyped()
     QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name), name);
 }
 
-void TestForm1::windowFollowsTheChampion()
+void tst_Form1::windowFollowsTheChampion()
 {
     QWidget *client = form->centralWidget();
     const QSize start = form->size();
@@ -494,7 +563,7 @@ void TestForm1::windowFollowsTheChampion()
     QCOMPARE(client->width(), form->Label30->geometry().right() + 1);
 }
 
-void TestForm1::frameCannotResize()
+void tst_Form1::frameCannotResize()
 {
     const QSize before = form->size();
     form->resize(1200, 900);
@@ -504,7 +573,7 @@ void TestForm1::frameCannotResize()
     QCOMPARE(form->minimumSize(), form->maximumSize());
 }
 
-void TestForm1::millionCharacterNameIsCapped()
+void tst_Form1::millionCharacterNameIsCapped()
 {
     form->Edit15->setText(QString(1'000'000, QChar(u'Я')));
     QTest::keyClick(form->Edit15, Qt::Key_Return);
@@ -520,7 +589,7 @@ void TestForm1::millionCharacterNameIsCapped()
     QCOMPARE(form->centralWidget()->size(), QSize(793, 577));
 }
 
-void TestForm1::ampersandShownAsMnemonicKeptInSlot()
+void tst_Form1::ampersandShownAsMnemonicKeptInSlot()
 {
     form->Edit15->setText("A&B");
     QTest::keyClick(form->Edit15, Qt::Key_Return);
@@ -537,7 +606,7 @@ void TestForm1::ampersandShownAsMnemonicKeptInSlot()
     QCOMPARE(form->Label9->shownText(), QString("AB"));
 }
 
-void TestForm1::bitBtn7ClosesTheWindow()
+void tst_Form1::bitBtn7ClosesTheWindow()
 {
     typeNames();
     QTest::mouseClick(form->BitBtn7, Qt::LeftButton);
@@ -545,5 +614,5 @@ void TestForm1::bitBtn7ClosesTheWindow()
     QCOMPARE(form->Label1->text(), QString());  // closing ran no command
 }
 
-QTEST_MAIN(TestForm1)
+QTEST_MAIN(tst_Form1)
 #include "tst_form1.moc"

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
-class TestForm1HiDpi : public WindowTest {
+class tst_Form1HiDpi : public WindowTest {
     Q_OBJECT
 private slots:
     void scalesWholeWindow();
@@ -15,7 +15,7 @@ private slots:
     void buttonPicturesAreTheSharpDrawings();
 };
 
-void TestForm1HiDpi::scalesWholeWindow()
+void tst_Form1HiDpi::scalesWholeWindow()
 {
     TForm1 form;
     form.show();
@@ -28,7 +28,7 @@ void TestForm1HiDpi::scalesWholeWindow()
     QCOMPARE(form.largestClientExtent(), 32767 / 2);
 }
 
-void TestForm1HiDpi::buttonPicturesAreTheSharpDrawings_data()
+void tst_Form1HiDpi::buttonPicturesAreTheSharpDrawings_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("kind");
@@ -38,7 +38,7 @@ void TestForm1HiDpi::buttonPicturesAreTheSharpDrawings_data()
     QTest::newRow("BitBtn7") << "BitBtn7" << int(bkClose);
 }
 
-void TestForm1HiDpi::buttonPicturesAreTheSharpDrawings()
+void tst_Form1HiDpi::buttonPicturesAreTheSharpDrawings()
 {
     QFETCH(QString, button);
     QFETCH(int, kind);
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    TestForm1HiDpi test;
+    tst_Form1HiDpi test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -4,6 +4,7 @@
 // title line, an entry fee. Each is shown character for character as plain
 // text, never read as markup, and nothing it names is opened.
 #include "shell/Shell.h"
+#include "tests/support/BoxSeen.h"
 #include "tests/support/Form1Test.h"
 #include "tests/support/ModalAnswer.h"
 
@@ -21,11 +22,6 @@
 #include <functional>
 
 namespace {
-
-QString congratulation(const QString &champion)
-{
-    return QString::fromUtf8("Поздравляем!!! ") + champion + QString::fromUtf8(", Победитель Турнира!");
-}
 
 // Tells whether anything opened or read one file since it was set up.
 class OpenWatch {
@@ -56,29 +52,12 @@ private:
     int m_watch = -1;
 };
 
-// What one modal box showed, read before it is answered with Enter.
-struct BoxSeen {
-    QString kind;  // objectName: ErrorBox or InfoBox
-    QString text;  // QMessageBox::text() or the information box's label
-    Qt::TextFormat boxFormat = Qt::AutoText;  // the message box's own setting
-    Qt::TextFormat labelFormat = Qt::AutoText;  // the label that shows the text
-    QString labelText;
-};
-
+// What the next modal box showed; it is answered with Enter.
 BoxSeen answerNextBox(const std::function<void()> &command)
 {
     BoxSeen seen;
     ModalAnswer answer([&](QWidget *box) {
-        seen.kind = box->objectName();
-        const char *label = box->objectName() == "ErrorBox" ? "qt_msgbox_label" : "InfoText";
-        if (auto *m = qobject_cast<QMessageBox *>(box)) {
-            seen.text = m->text();
-            seen.boxFormat = m->textFormat();
-        }
-        if (auto *l = box->findChild<QLabel *>(label)) {
-            seen.labelFormat = l->textFormat();
-            seen.labelText = l->text();
-        }
+        seen = lookAtBox(box);
         QTest::keyClick(box, Qt::Key_Return);
     });
     command();
@@ -89,7 +68,7 @@ BoxSeen answerNextBox(const std::function<void()> &command)
 
 }  // namespace
 
-class TestHostileInput : public Form1Test {
+class tst_HostileInput : public Form1Test {
     Q_OBJECT
 private slots:
     void initTestCase() override;
@@ -113,7 +92,7 @@ private:
     QString m_picture;
 };
 
-void TestHostileInput::initTestCase()
+void tst_HostileInput::initTestCase()
 {
     WindowTest::initTestCase();
     QVERIFY(m_dir.isValid());
@@ -123,7 +102,7 @@ void TestHostileInput::initTestCase()
     QVERIFY(picture.save(m_picture, "PNG"));
 }
 
-void TestHostileInput::typedTextIsShownAsText_data()
+void tst_HostileInput::typedTextIsShownAsText_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::newRow("bold tags") << QString("<b>x</b>");
@@ -138,7 +117,7 @@ void TestHostileInput::typedTextIsShownAsText_data()
     QTest::newRow("NUL byte") << QString("5") + QChar(0) + QString("x");
 }
 
-void TestHostileInput::typedTextIsShownAsText()
+void tst_HostileInput::typedTextIsShownAsText()
 {
     QFETCH(QString, typed);
     OpenWatch watch(m_picture);
@@ -193,5 +172,5 @@ void TestHostileInput::typedTextIsShownAsText()
     QVERIFY2(!watch.opened(), "the picture the text names was opened");
 }
 
-QTEST_MAIN(TestHostileInput)
+QTEST_MAIN(tst_HostileInput)
 #include "tst_hostileinput.moc"

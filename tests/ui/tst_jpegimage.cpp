@@ -54,7 +54,7 @@ QByteArray randomBytes(quint32 seed, qsizetype size, const QByteArray &prefix = 
 
 }  // namespace
 
-class JpegImageTest : public QObject {
+class tst_JpegImage : public QObject {
     Q_OBJECT
 private slots:
     void aboutPictureHasItsColours_data();
@@ -69,7 +69,7 @@ private slots:
     void noDataGivesNull();
 };
 
-void JpegImageTest::aboutPictureHasItsColours_data()
+void tst_JpegImage::aboutPictureHasItsColours_data()
 {
     QTest::addColumn<QPoint>("place");
     QTest::addColumn<QColor>("colour");
@@ -86,7 +86,7 @@ void JpegImageTest::aboutPictureHasItsColours_data()
     QTest::newRow("trophy plinth, dark gold") << QPoint(280, 164) << QColor(170, 120, 30);
 }
 
-void JpegImageTest::aboutPictureHasItsColours()
+void tst_JpegImage::aboutPictureHasItsColours()
 {
     QFETCH(QPoint, place);
     QFETCH(QColor, colour);
@@ -104,7 +104,7 @@ void JpegImageTest::aboutPictureHasItsColours()
         qPrintable(QStringLiteral("seen %1, %2, %3").arg(seen.red()).arg(seen.green()).arg(seen.blue())));
 }
 
-void JpegImageTest::matchesQtsOwnDecoder_data()
+void tst_JpegImage::matchesQtsOwnDecoder_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::newRow("the about picture") << aboutJpegBytes();
@@ -133,7 +133,7 @@ void JpegImageTest::matchesQtsOwnDecoder_data()
     }
 }
 
-void JpegImageTest::matchesQtsOwnDecoder()
+void tst_JpegImage::matchesQtsOwnDecoder()
 {
     QFETCH(QByteArray, data);
     const QImage reference = QImage::fromData(data, "JPG");
@@ -145,7 +145,7 @@ void JpegImageTest::matchesQtsOwnDecoder()
     QCOMPARE(ours, reference.convertToFormat(QImage::Format_RGB888));
 }
 
-void JpegImageTest::damagedDataGivesNull_data()
+void tst_JpegImage::damagedDataGivesNull_data()
 {
     QTest::addColumn<QByteArray>("data");
     const QByteArray jpeg = aboutJpegBytes();
@@ -169,13 +169,13 @@ void JpegImageTest::damagedDataGivesNull_data()
     QTest::newRow("random bytes after the real headers") << randomBytes(3, jpeg.size(), jpeg.left(scan));
 }
 
-void JpegImageTest::damagedDataGivesNull()
+void tst_JpegImage::damagedDataGivesNull()
 {
     QFETCH(QByteArray, data);
     QVERIFY(decodeJpeg(data).isNull());
 }
 
-void JpegImageTest::flippedEntropyBytesDoNotEndTheProcess_data()
+void tst_JpegImage::flippedEntropyBytesDoNotEndTheProcess_data()
 {
     QTest::addColumn<QByteArray>("data");
     const QByteArray jpeg = aboutJpegBytes();
@@ -199,7 +199,7 @@ void JpegImageTest::flippedEntropyBytesDoNotEndTheProcess_data()
     }
 }
 
-void JpegImageTest::flippedEntropyBytesDoNotEndTheProcess()
+void tst_JpegImage::flippedEntropyBytesDoNotEndTheProcess()
 {
     QFETCH(QByteArray, data);
     // Huffman codes do not always notice a changed bit; libjpeg then yields
@@ -211,7 +211,7 @@ void JpegImageTest::flippedEntropyBytesDoNotEndTheProcess()
     }
 }
 
-void JpegImageTest::oversizedHeaderIsRefused()
+void tst_JpegImage::oversizedHeaderIsRefused()
 {
     // The real picture with its frame header claiming 65000 × 65000 pixels.
     QByteArray jpeg = aboutJpegBytes();
@@ -225,7 +225,7 @@ void JpegImageTest::oversizedHeaderIsRefused()
     QVERIFY(decodeJpeg(jpeg).isNull());
 }
 
-void JpegImageTest::noDataGivesNull() { QVERIFY(decodeJpeg(nullptr, 0).isNull()); }
+void tst_JpegImage::noDataGivesNull() { QVERIFY(decodeJpeg(nullptr, 0).isNull()); }
 
-QTEST_GUILESS_MAIN(JpegImageTest)
+QTEST_GUILESS_MAIN(tst_JpegImage)
 #include "tst_jpegimage.moc"

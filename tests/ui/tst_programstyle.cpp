@@ -10,14 +10,14 @@
 
 #include <memory>
 
-class TestProgramStyle : public WindowTest {
+class tst_ProgramStyle : public WindowTest {
     Q_OBJECT
 private slots:
     void fieldLooksAsUnderTheDesktopStyle_data();
     void fieldLooksAsUnderTheDesktopStyle();
 };
 
-void TestProgramStyle::fieldLooksAsUnderTheDesktopStyle_data()
+void tst_ProgramStyle::fieldLooksAsUnderTheDesktopStyle_data()
 {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("text");
@@ -44,7 +44,7 @@ void TestProgramStyle::fieldLooksAsUnderTheDesktopStyle_data()
                 << QString(base) << c.text << c.focused << c.selected << c.enabled;
 }
 
-void TestProgramStyle::fieldLooksAsUnderTheDesktopStyle()
+void tst_ProgramStyle::fieldLooksAsUnderTheDesktopStyle()
 {
     QFETCH(QString, base);
     QFETCH(QString, text);
@@ -88,5 +88,5 @@ void TestProgramStyle::fieldLooksAsUnderTheDesktopStyle()
     QApplication::setCursorFlashTime(flashTime);
 }
 
-QTEST_MAIN(TestProgramStyle)
+QTEST_MAIN(tst_ProgramStyle)
 #include "tst_programstyle.moc"

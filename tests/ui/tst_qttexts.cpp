@@ -42,7 +42,7 @@ QString notRussian(const QStringList &texts)
 
 }  // namespace
 
-class TestQtTexts : public Form1Test {
+class tst_QtTexts : public Form1Test {
     Q_OBJECT
 private slots:
     void initTestCase() override
@@ -87,5 +87,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQtTexts)
+QTEST_MAIN(tst_QtTexts)
 #include "tst_qttexts.moc"

@@ -1,0 +1,42 @@
+#include "ui/ControlDrawing.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRect>
+
+// No window is wider than X11's 32767 pixels, so a line never shows more
+// than the characters that reach that far. A pasted megabyte is measured
+// and drawn only that far: laying it all out took a tenth of a second at
+// every repaint.
+QString reachingPart(const QFontMetrics &fm, const QString &line)
+{
+    constexpr int kWidestWindow = 32767;
+    for (qsizetype n = 1024; n < line.size(); n *= 2) {
+        const qsizetype cut = line[n - 1].isHighSurrogate() ? n + 1 : n;
+        const QString part = line.left(cut);
+        if (fm.horizontalAdvance(part) >= kWidestWindow)
+            return part;
+    }
+    return line;
+}
+
+int singleLineWidth(const QFontMetrics &fm, QString shown)
+{
+    shown.replace(u'\n', u' ').replace(u'\r', u' ');
+    return fm.horizontalAdvance(reachingPart(fm, shown));
+}
+
+void edge(QPainter &p, int x, int y, int w, int h, const QColor &c)
+{
+    if (w > 0 && h > 0)
+        p.fillRect(QRect(x, y, w, h), c);
+}
+
+void bevel(QPainter &p, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
+{
+    edge(p, r.left(), r.top(), r.width() - 1, 1, topLeft);
+    edge(p, r.left(), r.top(), 1, r.height() - 1, topLeft);
+    edge(p, r.left(), r.bottom(), r.width(), 1, bottomRight);
+    edge(p, r.right(), r.top(), 1, r.height(), bottomRight);
+}
