@@ -18,7 +18,7 @@ all:
 
 # Every group a developer uses, at once.
 setup:
-	$(SETUP) build test sanitize package bench format
+	$(SETUP) build test sanitize package bench format cross
 
 run:
 	$(SETUP) build

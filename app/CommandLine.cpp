@@ -6,7 +6,9 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -45,6 +47,20 @@ constexpr QtOption kQtOptions[] = {
 const char kUsage[] = "Использование: vantrel [-h | --help] [-v | --version] [параметры Qt]\n";
 
 void print(std::FILE *stream, const QString &text) { std::fputs(text.toUtf8().constData(), stream); }
+
+// An answer on stdout that did not arrive (a full disk, a closed stdout) is
+// a failure, as for any command-line program: 1, and a line on stderr.
+int answer(const QString &text)
+{
+    print(stdout, text);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    const int error = errno;
+    print(stderr,
+          QStringLiteral("vantrel: не удалось записать в стандартный вывод: %1\n")
+              .arg(QString::fromLocal8Bit(std::strerror(error))));
+    return 1;
+}
 
 int fail(const QString &message)
 {
@@ -121,13 +137,11 @@ CommandLine readCommandLine(int argc, char *argv[])
         return result;
     }
     if (parser.isSet(help)) {
-        print(stdout, helpText());
-        result.exitCode = 0;
+        result.exitCode = answer(helpText());
         return result;
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("Vantrel %1\n").arg(QLatin1String(kProductVersion)));
-        result.exitCode = 0;
+        result.exitCode = answer(QStringLiteral("Vantrel %1\n").arg(QLatin1String(kProductVersion)));
         return result;
     }
     result.platform = parser.value(QStringLiteral("platform"));

@@ -17,12 +17,14 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 int main(int argc, char *argv[])
 {
-    // A SIGTERM or SIGHUP from here on ends the program with 0 as soon as
-    // the event loop runs, however early it comes.
+    // A SIGTERM or SIGHUP from here on ends the program with 0 at once,
+    // however early it comes and whatever start-up is waiting for.
     installEndSignals();
     // --help, --version and a wrong option are answered on the terminal.
     const CommandLine commandLine = readCommandLine(argc, argv);
@@ -31,14 +33,26 @@ int main(int argc, char *argv[])
     // Qt aborts without a display; say why and end with 1 instead.
     if (!checkDisplay(commandLine.platform, commandLine.displayGiven))
         return 1;
+    // The session bus is asked for a first answer while fontconfig loads;
+    // one that stays silent is given up before Qt could wait for it.
+    checkSessionBusInBackground();
     // fontconfig's rules, the user's included, without its template files.
     loadFontConfiguration();
+    awaitSessionBus();
     // Set before any menu bar exists, Qt does not even ask the session bus
     // for a global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);
     exitCleanlyOnPlatformFailure(false);
+    // The platform may have taken SIGTERM over, or found no screen. A
+    // platform without one leaves pieces that nothing frees: go at once, as
+    // on Qt's fatal platform message.
+    installEndSignals();
+    if (!checkScreens()) {
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     // Ready for the accessibility bridge, which needs it while the main
     // window is being built.
     connectSessionBusInBackground();

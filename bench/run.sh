@@ -5,10 +5,10 @@ set -euo pipefail
 build=${1:?usage: bench/run.sh BUILD_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
 
-# The score conversion against glibc's strtold.
+# The score conversion against glibc's strtold, paired.
 bench="$build/bench/score_bench"
-[ -x "$bench" ] || { echo "bench: $bench is not built (Google Benchmark missing?)" >&2; exit 1; }
-"$bench" --benchmark_min_time=0.5
+[ -x "$bench" ] || { echo "bench: $bench is not built" >&2; exit 1; }
+"$bench"
 
 # The main window's commands, each with its relayout and repaint, offscreen.
 commands="$build/bench/command_bench"
@@ -19,6 +19,11 @@ XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}" QT_QPA_PLATFORM=offscreen "$c
 boxes="$build/bench/box_bench"
 [ -x "$boxes" ] || { echo "bench: $boxes is not built (Google Benchmark missing?)" >&2; exit 1; }
 XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}" QT_QPA_PLATFORM=offscreen "$boxes"
+
+# A caret blink in a field holding a long text, against a plain QLineEdit.
+fields="$build/bench/field_bench"
+[ -x "$fields" ] || { echo "bench: $fields is not built (Google Benchmark missing?)" >&2; exit 1; }
+XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}" QT_QPA_PLATFORM=offscreen "$fields"
 
 # Start-up time, peak RSS and instructions against the fair floor and an
 # empty Qt window, bare and with the accessibility bus.

@@ -9,9 +9,10 @@ void TBracket::DecidePairing(const std::string &firstScore, const std::string &f
                              std::string &winner)
 {
     // The first score is converted before the second is read, so a failure
-    // always names the first bad text of the pairing.
-    const long double first = ScoreToNumber(firstScore);
-    const long double second = ScoreToNumber(secondScore);
+    // always names the first bad text of the pairing. The values compare by
+    // their fields, so that every machine orders them alike.
+    const ScoreValue first = ScoreValueOf(ScoreToNumber(firstScore));
+    const ScoreValue second = ScoreValueOf(ScoreToNumber(secondScore));
     winner = first > second ? firstName : secondName;
 }
 
@@ -34,7 +35,7 @@ void TBracket::DecideRoundTwo()
 std::string TBracket::DecideFinal()
 {
     DecidePairing(FinalScore[0], Finalist[0], FinalScore[1], Finalist[1], Champion);
-    return "Поздравляем!!! " + Champion + ", Победитель Турнира!";
+    return kCongratulation.around(Champion);
 }
 
 void TBracket::ApplyTournamentName()
@@ -43,7 +44,7 @@ void TBracket::ApplyTournamentName()
     TitleLine = TournamentName;
 }
 
-void TBracket::ApplyEntryFee() { FeeLine = "Взнос за участие: " + EntryFee + "с одного человека"; }
+void TBracket::ApplyEntryFee() { FeeLine = kFeeSentence.around(EntryFee); }
 
 void TBracket::NewTournament()
 {

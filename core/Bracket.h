@@ -3,10 +3,16 @@
 // players. Input slots hold what the organiser typed; display slots are
 // written only by the operations below. Index k of a numbered slot is [k - 1].
 
+#include "core/SentenceFrame.h"
 #include "core/Version.h"
 
 #include <array>
 #include <string>
+
+// The congratulation around the champion's name, and the entry-fee sentence
+// around the fee.
+inline constexpr SentenceFrame kCongratulation{"Поздравляем!!! ", ", Победитель Турнира!"};
+inline constexpr SentenceFrame kFeeSentence{"Взнос за участие: ", "с одного человека"};
 
 class TBracket {
 public:

@@ -1,7 +1,8 @@
-// libFuzzer target: ScoreToNumber against the MPFR model on any bytes.
-// The first byte picks the separator and the caller's x87 rounding,
-// precision and unmasked exceptions, which must neither change the result
-// nor survive the call; a trap is a crash that the fuzzer reports.
+// libFuzzer target: the integer conversion, through ScoreToNumber and
+// ConvertScore alike, against the MPFR model on any bytes. The first byte
+// picks the separator and, on x86-64, the caller's x87 rounding, precision
+// and unmasked exceptions, which must neither change the result nor survive
+// the call; a trap is a crash that the fuzzer reports.
 
 #include "core/Score.h"
 
@@ -52,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     SetDecimalSeparator(separator);
     bool accepted = false;
-    long double value = 0.0L;
+    ExtendedBits value;
     std::string message;
     setControlWord(caller);
     try {
-        value = ScoreToNumber(text);
+        value = ExtendedOfFields(ScoreValueOf(ScoreToNumber(text)));
         accepted = true;
     } catch (const EConvertError &e) {
         message = e.message();
@@ -67,11 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     setControlWord(normal);
     if (after != caller)
         fail("control word changed", text);
+    const ScoreResult core = ConvertScore(text, separator);
+    if ((core.status == ScoreStatus::Accepted) != accepted
+        || (accepted && ExtendedOfFields(core.value) != value))
+        fail("ConvertScore differs from ScoreToNumber", text);
 
     const OracleOutcome want = OracleScoreToNumber(text, separator);
     if (accepted != want.accepted)
         fail(accepted ? "accepted, model rejects" : "rejected, model accepts", text);
-    if (accepted && ExtendedBytes(value) != ExtendedBytes(want.value))
+    if (accepted && value != want.value)
         fail("bits differ", text);
     if (!accepted && message != want.message)
         fail("messages differ", text);

@@ -3,6 +3,7 @@
 #include "shell/CommandBoundary.h"
 
 #include "core/Score.h"
+#include "shell/BidiText.h"
 #include "shell/MessageBoxes.h"
 
 #include <QString>
@@ -25,10 +26,13 @@ QString describeFailure(std::exception_ptr failure, QString *kind)
     try {
         std::rethrow_exception(failure);
     } catch (const EConvertError &e) {
-        // The whole text: what() would end at a NUL byte of the score.
+        // The whole text: what() would end at a NUL byte of the score. The
+        // score is set apart from the words around it, which it must not
+        // turn round.
         if (kind)
             *kind = demangle(typeid(e).name());
-        return QString::fromStdString(e.message());
+        return withUserTextIsolated(QString::fromStdString(e.message()), kConvertErrorMessage.before,
+                                    kConvertErrorMessage.after);
     } catch (const std::exception &e) {
         if (kind)
             *kind = demangle(typeid(e).name());

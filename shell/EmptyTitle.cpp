@@ -21,7 +21,11 @@ void clearEmptyTitle(QWidget *window)
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
         return;
+    // The offscreen platform offers the X11 interface too, without a
+    // connection when there is no display.
     xcb_connection_t *c = x11->connection();
+    if (!c)
+        return;
     auto atom = [c](const char *name) {
         const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
         std::unique_ptr<xcb_intern_atom_reply_t, void (*)(void *)> reply(

@@ -1,62 +1,38 @@
-// The end requests from outside: the signals reach the event loop through a
-// pipe, since a signal handler may do no more than write a byte.
+// The end requests from outside. SIGTERM and SIGHUP end the process in the
+// handler itself: _exit is safe there, so a request is served at any moment,
+// also while the main thread waits for something that does not come (a
+// display, a bus). The program keeps nothing, so nothing is lost; stdio is
+// not flushed, since the thread the signal interrupts may hold its lock.
 #include "shell/EndRequests.h"
 
 #include "shell/Lifetime.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
-#include <QSocketNotifier>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 namespace {
 
-int g_signalPipe[2] = {-1, -1};
-
-void onEndSignal(int)
-{
-    const int saved = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = write(g_signalPipe[1], &byte, 1);
-    errno = saved;
-}
+void onEndSignal(int) { _exit(0); }
 
 }  // namespace
 
 void installEndSignals()
 {
-    if (g_signalPipe[0] >= 0)
-        return;
-    // The handler only writes a byte; the pipe keeps it until it is read.
-    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
     struct sigaction action {};
     action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
 }
 
 void exitOnEndRequests()
 {
-    QCoreApplication *app = QCoreApplication::instance();
-
     // Logging off or shutting down: agree without asking and go at once.
     QObject::connect(
-        qApp, &QGuiApplication::commitDataRequest, app, [](QSessionManager &) { ExitNow(); },
-        Qt::DirectConnection);
-
-    // The same for SIGTERM and SIGHUP: the handler wrote a byte, perhaps
-    // before this notifier existed; the event loop reads it and ends.
+        qApp, &QGuiApplication::commitDataRequest, QCoreApplication::instance(),
+        [](QSessionManager &) { ExitNow(); }, Qt::DirectConnection);
     installEndSignals();
-    if (g_signalPipe[0] < 0)
-        return;
-    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, app);
-    QObject::connect(notifier, &QSocketNotifier::activated, app, [] { ExitNow(); });
 }

@@ -2,12 +2,12 @@
 // What ends the program from outside, at once and with exit code 0: SIGTERM,
 // SIGHUP and the end of the desktop session.
 
-// First thing in main, before QApplication exists: SIGTERM and SIGHUP are
-// caught from here on, and a request that arrives while the program starts
-// is kept until the event loop runs, which then ends the program at once
-// (exit code 0). Safe to call more than once.
+// SIGTERM and SIGHUP end the process at once with code 0, whatever it is
+// doing. First thing in main, and again once QApplication exists: some
+// platform plug-ins (linuxfb, eglfs, vkkhrdisplay) put their own handlers in
+// place, which end with 1. Safe to call any number of times.
 void installEndSignals();
 
-// Once a QApplication exists: a session end, or SIGTERM/SIGHUP (installed
-// here too if installEndSignals was not called), exits at once. Call once.
+// Once a QApplication exists: a session end exits at once, and the signals'
+// handlers are the program's again (installEndSignals). Call once.
 void exitOnEndRequests();

@@ -2,6 +2,7 @@
 // and the error box, the stock one with its stop icon.
 #include "shell/MessageBoxes.h"
 
+#include "shell/BidiText.h"
 #include "shell/FieldText.h"
 #include "shell/InfoBoxLayout.h"
 #include "shell/Lifetime.h"
@@ -41,7 +42,7 @@ void centreOn(QWidget *window, const QRect &screen, const QRect &available)
 class InfoText : public QLabel {
 public:
     InfoText(const QString &text, const QStringList &lines, int lineHeight, QWidget *parent)
-        : QLabel(parent), m_lines(lines), m_lineHeight(lineHeight)
+        : QLabel(parent), m_lines(withControlsReopened(lines)), m_lineHeight(lineHeight)
     {
         setObjectName("InfoText");
         setTextFormat(Qt::PlainText);  // a name is never markup
@@ -60,6 +61,20 @@ protected:
     }
 
 private:
+    // Each line is laid out on its own: it opens again the direction
+    // controls (an isolated name, an override) open where it starts.
+    static QStringList withControlsReopened(QStringList lines)
+    {
+        OpenDirectionControls open;
+        for (QString &line : lines) {
+            const QString reopened = open.reopening();
+            for (const QChar c : line)
+                open.feed(c);
+            line.prepend(reopened);
+        }
+        return lines;
+    }
+
     QStringList m_lines;
     int m_lineHeight;
 };
@@ -94,7 +109,10 @@ public:
         ok->setAutoDefault(true);
         ok->setFocus();
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-        setAccessibleDescription(label->accessibleName());
+        // A reader speaks the dialog's description as well as its label: the
+        // text is given twice only where the label is hidden for the view.
+        if (g.scrolls)
+            setAccessibleDescription(label->accessibleName());
         setFixedSize(g.box.size());
         setGeometry(g.box);
         m_screen = g.screen;

@@ -8,8 +8,12 @@
 // half a minute), and every paragraph costs a block even when unseen. So the
 // text goes into the view in pieces of at most kPieceLength characters: line
 // breaks inside a piece stay line breaks within one block, and a line longer
-// than a piece is cut into pieces after a blank where there is one. Those
-// cuts show as line ends; copying removes them again.
+// than a piece is cut into pieces after a blank where there is one, else
+// where a character as the user sees it ends (a letter keeps its accents, a
+// flag or a joined emoji stays whole). Each piece reads in the direction of
+// the whole text and opens again the direction controls (an override, an
+// isolate) open where it was cut, so it shows as it would in the whole line.
+// Those cuts show as line ends; copying removes them and what they add.
 
 #include <QPlainTextEdit>
 #include <QString>
@@ -39,5 +43,11 @@ private:
     qsizetype textIndex(int position) const;
 
     QString m_text;
-    std::vector<int> m_cuts;  // document positions of the block ends added
+    struct Cut {
+        qsizetype at;  // document position of the block end added
+        qsizetype length;  // characters added there: the block end and the
+            // controls opened again
+        qsizetype insertedBefore;  // characters added by the cuts before
+    };
+    std::vector<Cut> m_cuts;
 };

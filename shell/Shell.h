@@ -3,6 +3,8 @@
 // the message boxes, the command boundary, the program's lifetime and the
 // services behind them. Windows include the one header they need.
 
+#include "shell/BidiText.h"
+#include "shell/CaptionText.h"
 #include "shell/CommandBoundary.h"
 #include "shell/DecimalSeparator.h"
 #include "shell/EmptyTitle.h"

@@ -4,8 +4,8 @@
 
 #include "shell/CommandBoundary.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -59,6 +59,15 @@ void exitCleanlyOnPlatformFailure(bool on)
         g_previousHandler = qInstallMessageHandler(fatalToExitCode);
     else
         qInstallMessageHandler(g_previousHandler);
+}
+
+bool checkScreens()
+{
+    if (!QGuiApplication::screens().isEmpty())
+        return true;
+    std::fprintf(stderr, "vantrel: cannot start: the platform %s has no screen\n",
+                 qPrintable(QGuiApplication::platformName()));
+    return false;
 }
 
 QString startupFailureText(std::exception_ptr failure, const QString &step)

@@ -16,6 +16,11 @@ bool checkDisplay(const QString &platform = {}, bool displayGiven = false);
 // the process with code 1 instead of Qt's abort.
 void exitCleanlyOnPlatformFailure(bool on);
 
+// Once QApplication exists: false, after one line on stderr, when its
+// platform has no screen to show a window on (linuxfb without a framebuffer
+// starts that way, and Qt would abort at the first window).
+bool checkScreens();
+
 // The box for a failure during start-up ("Application Error"); returns the
 // exit code 1. `step` names what start-up was doing.
 int reportStartupFailure(std::exception_ptr failure, const QString &step);

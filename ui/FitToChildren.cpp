@@ -64,17 +64,26 @@ void FitToChildren::fit()
             w->move(w->pos() + shift);
         bounds.translate(shift);
     }
-    const int limit = largestClientExtent(m_window);
-    m_client->setFixedSize(std::min(bounds.width(), limit), std::min(bounds.height(), limit));
+    const QSize limit = largestClientSize(m_window);
+    m_client->setFixedSize(std::min(bounds.width(), limit.width()),
+                           std::min(bounds.height(), limit.height()));
     if (QLayout *l = m_window->layout())
         l->activate();
     m_fitting = false;
 }
 
-int largestClientExtent(const QWidget *window)
+QSize largestClientSize(const QWidget *window)
 {
     constexpr int kX11Limit = 32767;
+    // A window manager keeps a part of a window on the screen in proportion
+    // to its width (openbox a tenth: a window 32767 pixels wide went to
+    // x = -1994 on a 1280 screen and stayed there), which puts the left part
+    // with the fields and buttons out of reach. No label is read across more
+    // than a few screens anyway.
+    constexpr int kScreensWide = 8;
     const QScreen *s = window->screen();
     const qreal dpr = s ? s->devicePixelRatio() : 1.0;
-    return int(kX11Limit / std::max<qreal>(dpr, 1.0));
+    const int x11 = int(kX11Limit / std::max<qreal>(dpr, 1.0));
+    const int screens = s ? kScreensWide * s->availableGeometry().width() : x11;
+    return {std::min(x11, std::max(screens, 1)), x11};
 }

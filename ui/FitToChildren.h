@@ -6,6 +6,7 @@
 // and neither the frame nor a resize() can change the size.
 
 #include <QObject>
+#include <QSize>
 
 class QWidget;
 
@@ -26,6 +27,7 @@ private:
     bool m_fitting = false;
 };
 
-// The widest and tallest client area a window can ask for: an X11 window
-// cannot be larger than 32767 device pixels either way.
-int largestClientExtent(const QWidget *window);
+// The largest client area a window asks for: an X11 window cannot be larger
+// than 32767 device pixels either way, and one wider than a few screens
+// would be placed with its left part off the screen.
+QSize largestClientSize(const QWidget *window);

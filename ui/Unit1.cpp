@@ -1,7 +1,10 @@
 #include "ui/Unit1.h"
 
+#include "shell/BidiText.h"
+#include "shell/CaptionText.h"
 #include "shell/EmptyTitle.h"
 #include "shell/Lifetime.h"
+#include "ui/Announcer.h"
 #include "ui/Faces.h"
 #include "ui/FitToChildren.h"
 #include "ui/Product.h"
@@ -43,6 +46,9 @@ struct LabelSpec {
     QFont font;
     QColor colour;
     const char *text;
+    // Where a name of the table stands, for a screen reader: the same name
+    // stands in several columns as it advances.
+    const char *place = nullptr;
 };
 
 struct EditSpec {
@@ -66,6 +72,16 @@ struct ButtonSpec {
 QString fromSlot(const std::string &s) { return QString::fromStdString(s); }
 std::string toSlot(const TEdit *e) { return e->text().toStdString(); }
 
+// A score field tells a screen reader whose score it holds: the name that
+// stands beside it in the table, read after the field's own name. Set only
+// on a change, since every change is an event the reader may speak.
+void describeScoreField(TEdit *field, const std::string &player)
+{
+    const QString description = fromSlot(player);
+    if (field->accessibleDescription() != description)
+        field->setAccessibleDescription(description);
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
@@ -88,6 +104,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     }
     createMenu();
     setTabSequence();
+    // Outside the client area, so that it never counts for the window's size.
+    m_announcer = new TAnnouncer(this);
 
     // The window keeps the size its children give it: neither the frame nor
     // a resize() can change it.
@@ -121,6 +139,8 @@ void TForm1::createControls()
         l->setColor(s.colour);
         l->move(s.x, s.y);
         l->setText(QString::fromUtf8(s.text));
+        if (s.place)
+            l->setAccessibleDescription(QString::fromUtf8(s.place));
         this->*s.member = l;
     };
     const auto edit = [this](QWidget *parent, const EditSpec &s) {
@@ -150,21 +170,21 @@ void TForm1::createControls()
     };
 
     const LabelSpec bracketLabels[] = {
-        {&TForm1::Label1, "Label1", 200, 72, courier(13), kLime, ""},
-        {&TForm1::Label2, "Label2", 200, 96, courier(13), kLime, ""},
-        {&TForm1::Label3, "Label3", 200, 192, courier(13), kLime, ""},
-        {&TForm1::Label4, "Label4", 200, 216, courier(13), kLime, ""},
-        {&TForm1::Label5, "Label5", 200, 312, courier(13), kLime, ""},
-        {&TForm1::Label6, "Label6", 200, 336, courier(13), kLime, ""},
-        {&TForm1::Label7, "Label7", 200, 424, courier(13), kLime, ""},
-        {&TForm1::Label8, "Label8", 200, 448, courier(13), kLime, ""},
-        {&TForm1::Label9, "Label9", 344, 80, courier(13), kLime, ""},
-        {&TForm1::Label10, "Label10", 344, 208, courier(13), kLime, ""},
-        {&TForm1::Label11, "Label11", 344, 320, courier(13), kLime, ""},
-        {&TForm1::Label12, "Label12", 344, 432, courier(13), kLime, ""},
-        {&TForm1::Label13, "Label13", 464, 128, courier(13), kLime, ""},
-        {&TForm1::Label14, "Label14", 464, 352, courier(13), kLime, ""},
-        {&TForm1::Label15, "Label15", 568, 216, msSansSerif(19, true), kRed, ""},
+        {&TForm1::Label1, "Label1", 200, 72, courier(13), kLime, "", "1 раунд, пара 1, первый игрок"},
+        {&TForm1::Label2, "Label2", 200, 96, courier(13), kLime, "", "1 раунд, пара 1, второй игрок"},
+        {&TForm1::Label3, "Label3", 200, 192, courier(13), kLime, "", "1 раунд, пара 2, первый игрок"},
+        {&TForm1::Label4, "Label4", 200, 216, courier(13), kLime, "", "1 раунд, пара 2, второй игрок"},
+        {&TForm1::Label5, "Label5", 200, 312, courier(13), kLime, "", "1 раунд, пара 3, первый игрок"},
+        {&TForm1::Label6, "Label6", 200, 336, courier(13), kLime, "", "1 раунд, пара 3, второй игрок"},
+        {&TForm1::Label7, "Label7", 200, 424, courier(13), kLime, "", "1 раунд, пара 4, первый игрок"},
+        {&TForm1::Label8, "Label8", 200, 448, courier(13), kLime, "", "1 раунд, пара 4, второй игрок"},
+        {&TForm1::Label9, "Label9", 344, 80, courier(13), kLime, "", "2 раунд, пара 1, первый игрок"},
+        {&TForm1::Label10, "Label10", 344, 208, courier(13), kLime, "", "2 раунд, пара 1, второй игрок"},
+        {&TForm1::Label11, "Label11", 344, 320, courier(13), kLime, "", "2 раунд, пара 2, первый игрок"},
+        {&TForm1::Label12, "Label12", 344, 432, courier(13), kLime, "", "2 раунд, пара 2, второй игрок"},
+        {&TForm1::Label13, "Label13", 464, 128, courier(13), kLime, "", "Финалист 1"},
+        {&TForm1::Label14, "Label14", 464, 352, courier(13), kLime, "", "Финалист 2"},
+        {&TForm1::Label15, "Label15", 568, 216, msSansSerif(19, true), kRed, "", "Победитель турнира"},
         {&TForm1::Label28, "Label28", 496, 8, timesNewRoman(16), kLime, ""},
         {&TForm1::Label30, "Label30", 396, 472, timesNewRoman(16), kLime, ""},
         {&TForm1::Label31, "Label31", 184, 8, courierNew(11), kRed, kProductWebAddress},
@@ -287,18 +307,27 @@ void TForm1::showSlots()
 {
     const std::array<TLabel *, 8> table = {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8};
     const std::array<TLabel *, 4> winners = {Label9, Label10, Label11, Label12};
-    for (std::size_t k = 0; k < table.size(); ++k)
+    const std::array<TEdit *, 8> roundOne = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
+    const std::array<TEdit *, 4> roundTwo = {Edit9, Edit10, Edit11, Edit12};
+    for (std::size_t k = 0; k < table.size(); ++k) {
         table[k]->setText(fromSlot(Bracket.TableName[k]));
-    for (std::size_t k = 0; k < winners.size(); ++k)
+        describeScoreField(roundOne[k], Bracket.TableName[k]);
+    }
+    for (std::size_t k = 0; k < winners.size(); ++k) {
         winners[k]->setText(fromSlot(Bracket.RoundOneWinner[k]));
+        describeScoreField(roundTwo[k], Bracket.RoundOneWinner[k]);
+    }
+    describeScoreField(Edit13, Bracket.Finalist[0]);
+    describeScoreField(Edit14, Bracket.Finalist[1]);
     Label13->setText(fromSlot(Bracket.Finalist[0]));
     Label14->setText(fromSlot(Bracket.Finalist[1]));
     Label15->setText(fromSlot(Bracket.Champion));
     Label28->setText(fromSlot(Bracket.TitleLine));
-    Label30->setText(fromSlot(Bracket.FeeLine));
-    // Qt takes "[*]" in a title for the unsaved-changes mark and drops it;
-    // doubled, each one stands for itself.
-    setWindowTitle(fromSlot(Bracket.WindowCaption).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
+    // The fee stands inside the program's sentence: set apart, so that it
+    // cannot turn the words after it round. The slot keeps it as typed.
+    Label30->setText(
+        withUserTextIsolated(fromSlot(Bracket.FeeLine), kFeeSentence.before, kFeeSentence.after));
+    setWindowTitle(captionForWindowSystem(fromSlot(Bracket.WindowCaption)));
     clearEmptyTitle(this);
 }
 
@@ -338,4 +367,4 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-int TForm1::largestClientExtent() const { return ::largestClientExtent(this); }
+QSize TForm1::largestClientSize() const { return ::largestClientSize(this); }

@@ -10,17 +10,23 @@
 // all the same, so the slots written before the failure show, and then puts
 // the message in the error box.
 //
+// After a command the announcer (TAnnouncer) tells a screen reader its
+// outcome in one sentence (Announcements.cpp), once the error box, if any,
+// is closed.
+//
 // Unit1.cpp builds the window, its slots' display and its keyboard;
 // Unit1Commands.cpp has the menu and every command handler. The window's
 // size follows its direct children (FitToChildren).
 
 #include "core/Bracket.h"
+#include "ui/Announcements.h"
 #include "ui/BitBtn.h"
 #include "ui/Controls.h"
 
 #include <QMainWindow>
 
 class FitToChildren;
+class TAnnouncer;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -84,9 +90,10 @@ public:
     // Every input field shows its input slot (after NewTournament).
     void showInputSlots();
 
-    // The widest and tallest client area the window asks for: an X11 window
-    // cannot be larger than 32767 device pixels either way.
-    int largestClientExtent() const;
+    // The largest client area the window asks for: no larger than an X11
+    // window can be (32767 device pixels) and no wider than a few screens,
+    // so that its left part stays on the screen (FitToChildren).
+    QSize largestClientSize() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -96,11 +103,14 @@ private:
     void createMenu();
     void setTabSequence();
     void connectCommands();
-    void runOperation(const std::function<void()> &operation);
+    // Runs one operation of the table, then says how it ended.
+    void runOperation(const std::function<void()> &operation, Announced outcome);
+    void announce(Announced command, bool completed);
     void focusMoved(QWidget *now);
     void setActiveButtons(const TBitBtn *focusedButton);
 
     QWidget *m_client = nullptr;
+    TAnnouncer *m_announcer = nullptr;
     std::vector<TBitBtn *> m_buttons;  // in the window's creation order
     std::unique_ptr<FitToChildren> m_fitToChildren;
 };

@@ -3,9 +3,11 @@
 // through the shell's runCommand, so nothing it throws reaches Qt.
 #include "ui/Unit1.h"
 
+#include "shell/BidiText.h"
 #include "shell/CommandBoundary.h"
 #include "shell/Lifetime.h"
 #include "shell/MessageBoxes.h"
+#include "ui/Announcer.h"
 #include "ui/Unit2.h"
 
 #include <QAction>
@@ -81,45 +83,61 @@ void TForm1::connectCommands()
 }
 
 // The fields' texts go into the input slots first, so the operation reads
-// them as they stand; the slots show afterwards, also after a failure.
-void TForm1::runOperation(const std::function<void()> &operation)
+// them as they stand; the slots show afterwards, also after a failure. The
+// outcome is said last, after the error box of a failure has closed.
+void TForm1::runOperation(const std::function<void()> &operation, Announced outcome)
 {
+    bool completed = false;
     runCommand(
         [&] {
             copyFieldsToSlots();
             operation();
+            completed = true;
         },
         [this] { showSlots(); });
+    announce(outcome, completed);
+}
+
+void TForm1::announce(Announced command, bool completed)
+{
+    runCommand([&] {
+        const QString sentence = announcement(command, completed, Bracket);
+        if (!sentence.isEmpty())
+            m_announcer->announce(sentence);
+    });
 }
 
 void TForm1::BitBtn1Click()
 {
-    runOperation([this] { Bracket.EnterNames(); });
+    runOperation([this] { Bracket.EnterNames(); }, Announced::EnterNames);
 }
 void TForm1::BitBtn2Click()
 {
-    runOperation([this] { Bracket.DecideRoundOne(); });
+    runOperation([this] { Bracket.DecideRoundOne(); }, Announced::DecideRoundOne);
 }
 void TForm1::BitBtn3Click()
 {
-    runOperation([this] { Bracket.DecideRoundTwo(); });
+    runOperation([this] { Bracket.DecideRoundTwo(); }, Announced::DecideRoundTwo);
 }
 void TForm1::BitBtn5Click()
 {
-    runOperation([this] { Bracket.ApplyTournamentName(); });
+    runOperation([this] { Bracket.ApplyTournamentName(); }, Announced::ApplyTournamentName);
 }
 void TForm1::BitBtn6Click()
 {
-    runOperation([this] { Bracket.ApplyEntryFee(); });
+    runOperation([this] { Bracket.ApplyEntryFee(); }, Announced::ApplyEntryFee);
 }
 
 void TForm1::BitBtn4Click()
 {
-    runOperation([this] {
-        const std::string congratulation = Bracket.DecideFinal();
-        showSlots();  // the champion stands in the table while the box is open
-        ShowInfoBox(QString::fromStdString(congratulation));
-    });
+    runOperation(
+        [this] {
+            const std::string congratulation = Bracket.DecideFinal();
+            showSlots();  // the champion stands in the table while the box is open
+            ShowInfoBox(withUserTextIsolated(QString::fromStdString(congratulation), kCongratulation.before,
+                                             kCongratulation.after));
+        },
+        Announced::DecideFinal);
 }
 
 void TForm1::N2Click()
@@ -133,6 +151,7 @@ void TForm1::N2Click()
             showInputSlots();
             showSlots();
         });
+    announce(Announced::NewTournament, true);
 }
 
 void TForm1::N4Click()

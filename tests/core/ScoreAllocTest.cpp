@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -78,11 +79,11 @@ TEST(ScoreAllocation, SuccessfulConversionsAllocateNothing)
         "1" + std::string(4932, '0') + "e-10",
         "0." + std::string(3000, '7'),
     };
-    volatile long double sink = 0;
+    volatile std::uint64_t sink = 0;
     const long before = g_allocations.load();
     for (int round = 0; round < 20000; ++round)
         for (const auto &t : texts)
-            sink = sink + ScoreToNumber(t);
+            sink = sink + ScoreValueOf(ScoreToNumber(t)).significand;
     const long during = g_allocations.load() - before;
     EXPECT_EQ(during, 0);
 

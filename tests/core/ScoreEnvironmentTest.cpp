@@ -1,8 +1,10 @@
-// The caller's floating-point settings: whatever the x87 control word and
-// MXCSR hold (rounding, precision, flush to zero, any exception unmasked),
-// the conversion gives the model's bits, never traps, and leaves the settings
-// as it found them. A SIGFPE is caught and counted, so a trap fails the test
-// instead of ending it.
+// The caller's floating-point settings: whatever they hold, the conversion
+// gives the model's bits, raises no exception flag, clears none, and leaves
+// the settings as it found them. Everywhere: every rounding mode of <cfenv>,
+// with no flag raised before and with all of them. On x86-64 besides: every
+// x87 control word and MXCSR (rounding, precision, flush to zero, any
+// exception unmasked); a SIGFPE is caught and counted, so a trap fails the
+// test instead of ending it.
 
 #include "core/Score.h"
 
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <csetjmp>
 #include <csignal>
 #include <cstdint>
@@ -18,32 +21,6 @@
 #include <vector>
 
 namespace {
-
-// Six exception masks in each unit, all set.
-constexpr unsigned kAllMasks = 0x3F;
-// x87 control word: exception masks in bits 0-5, bit 6 reserved (reads as 1),
-// precision in bits 8-9, rounding in bits 10-11.
-constexpr std::uint16_t kX87Reserved = 0x0040;
-// MXCSR: denormals are zero in bit 6, exception masks in bits 7-12, rounding
-// in bits 13-14, flush to zero in bit 15.
-constexpr unsigned kSseMaskShift = 7;
-
-std::uint16_t controlWord()
-{
-    std::uint16_t cw;
-    asm volatile("fnstcw %0" : "=m"(cw)::"memory");
-    return cw;
-}
-// Flags left by earlier work would trap as soon as their exceptions are unmasked.
-void setControlWord(std::uint16_t cw) { asm volatile("fnclex\n\tfldcw %0" ::"m"(cw) : "memory"); }
-std::uint32_t mxcsr()
-{
-    std::uint32_t v;
-    asm volatile("stmxcsr %0" : "=m"(v)::"memory");
-    return v;
-}
-void setMxcsr(std::uint32_t v) { asm volatile("ldmxcsr %0" ::"m"(v) : "memory"); }
-
 // Texts that reach every path: the exact shortcuts, the rounded scale, the
 // long accumulation, denormal results, underflow to zero, overflow, and
 // rejections before and after floating-point work.
@@ -106,11 +83,114 @@ const std::vector<std::string> &texts()
     return all;
 }
 
+class ScoreEnvironment : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDecimalSeparator('.');
+        for (const auto &text : texts())
+            m_expected.push_back(OracleScoreToNumber(text, '.'));
+    }
+    void TearDown() override { SetDecimalSeparator('.'); }
+
+    // A fault of one text under the settings named by where, or "".
+    std::string compare(std::size_t i, bool accepted, ExtendedBits value, const std::string &message)
+    {
+        const OracleOutcome &want = m_expected[i];
+        if (accepted != want.accepted)
+            return accepted ? "accepted, the model rejects" : "rejected, the model accepts";
+        if (accepted && value != want.value)
+            return "got " + ExtendedHex(value) + ", want " + ExtendedHex(want.value);
+        if (!accepted && message != want.message)
+            return "message '" + message + "'";
+        return {};
+    }
+
+    void report(const std::string &where, std::size_t i, const std::string &fault)
+    {
+        const std::string &text = texts()[i];
+        if (!fault.empty() && ++m_faults <= 20)
+            ADD_FAILURE() << where << ", text '" << text.substr(0, 40) << (text.size() > 40 ? "...'" : "'")
+                          << ": " << fault;
+    }
+
+    std::vector<OracleOutcome> m_expected;
+    long m_faults = 0;
+    long m_settings = 0;
+};
+
+// Rounding modes, and the flags left standing by the caller's earlier work:
+// none, or every one. The conversion must neither raise one nor clear one.
+TEST_F(ScoreEnvironment, FlagsAndRoundingNeitherLeakInNorOut)
+{
+    const int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+    const int ownMode = std::fegetround();
+    for (const int mode : modes)
+        for (const int raised : {0, FE_ALL_EXCEPT}) {
+            const std::string where =
+                "rounding mode " + std::to_string(mode) + ", flags " + std::to_string(raised);
+            for (std::size_t i = 0; i < texts().size(); ++i) {
+                std::fesetround(mode);
+                std::feclearexcept(FE_ALL_EXCEPT);
+                std::feraiseexcept(raised);
+                bool accepted = false;
+                ExtendedBits value;
+                std::string message;
+                try {
+                    value = ExtendedOfFields(ScoreValueOf(ScoreToNumber(texts()[i])));
+                    accepted = true;
+                } catch (const EConvertError &e) {
+                    message = e.message();
+                }
+                const int flagsAfter = std::fetestexcept(FE_ALL_EXCEPT);
+                const int modeAfter = std::fegetround();
+                std::feclearexcept(FE_ALL_EXCEPT);
+                std::fesetround(ownMode);
+                std::string fault = compare(i, accepted, value, message);
+                if (flagsAfter != raised)
+                    fault += " flags after: " + std::to_string(flagsAfter);
+                if (modeAfter != mode)
+                    fault += " rounding mode after: " + std::to_string(modeAfter);
+                report(where, i, fault);
+            }
+            ++m_settings;
+        }
+    EXPECT_EQ(m_settings, 4 * 2);
+    EXPECT_EQ(m_faults, 0);
+}
+
+#if defined(__x86_64__)
+
+// Six exception masks in each unit, all set.
+constexpr unsigned kAllMasks = 0x3F;
+// x87 control word: exception masks in bits 0-5, bit 6 reserved (reads as 1),
+// precision in bits 8-9, rounding in bits 10-11.
+constexpr std::uint16_t kX87Reserved = 0x0040;
+// MXCSR: denormals are zero in bit 6, exception masks in bits 7-12, rounding
+// in bits 13-14, flush to zero in bit 15.
+constexpr unsigned kSseMaskShift = 7;
+
+std::uint16_t controlWord()
+{
+    std::uint16_t cw;
+    asm volatile("fnstcw %0" : "=m"(cw)::"memory");
+    return cw;
+}
+// Flags left by earlier work would trap as soon as their exceptions are unmasked.
+void setControlWord(std::uint16_t cw) { asm volatile("fnclex\n\tfldcw %0" ::"m"(cw) : "memory"); }
+std::uint32_t mxcsr()
+{
+    std::uint32_t v;
+    asm volatile("stmxcsr %0" : "=m"(v)::"memory");
+    return v;
+}
+void setMxcsr(std::uint32_t v) { asm volatile("ldmxcsr %0" ::"m"(v) : "memory"); }
+
 // What one conversion under the caller's settings gave.
 struct Outcome {
     bool trapped = false;
     bool accepted = false;
-    long double value = 0.0L;
+    ExtendedBits value;
     std::string message;
     std::uint16_t controlWordAfter = 0;
     std::uint32_t mxcsrAfter = 0;
@@ -148,7 +228,7 @@ void convertUnder(const std::string &text, std::uint16_t cw, std::uint32_t csr, 
         setControlWord(cw);
         setMxcsr(csr);
         try {
-            out.value = ScoreToNumber(text);
+            out.value = ExtendedOfFields(ScoreValueOf(ScoreToNumber(text)));
             out.accepted = true;
         } catch (const EConvertError &e) {
             out.message = e.message();
@@ -201,50 +281,33 @@ std::uint32_t sseWord(unsigned masks, const SseMode &m)
         | (m.denormalsAreZero ? 0x0040u : 0u);
 }
 
-class ScoreEnvironment : public ::testing::Test {
+// Converts every text under an x87 control word and an MXCSR.
+class ScoreX87Environment : public ScoreEnvironment {
 protected:
-    void SetUp() override
-    {
-        SetDecimalSeparator('.');
-        for (const auto &text : texts())
-            m_expected.push_back(OracleScoreToNumber(text, '.'));
-    }
-    void TearDown() override { SetDecimalSeparator('.'); }
-
     // Converts every text under cw and csr and compares with the model.
     void check(std::uint16_t cw, std::uint32_t csr)
     {
         Outcome out;
+        const std::string where = "control word " + hex(cw) + ", MXCSR " + hex(csr);
         for (std::size_t i = 0; i < texts().size(); ++i) {
-            const std::string &text = texts()[i];
-            convertUnder(text, cw, csr, out);
-            const OracleOutcome &want = m_expected[i];
+            convertUnder(texts()[i], cw, csr, out);
             std::string fault;
             if (out.trapped)
                 fault = "SIGFPE";
             else if (out.controlWordAfter != cw || out.mxcsrAfter != csr)
                 fault = "settings after: control word " + hex(out.controlWordAfter) + ", MXCSR "
                     + hex(out.mxcsrAfter);
-            else if (out.accepted != want.accepted)
-                fault = out.accepted ? "accepted, the model rejects" : "rejected, the model accepts";
-            else if (out.accepted && ExtendedBytes(out.value) != ExtendedBytes(want.value))
-                fault = "got " + ExtendedHex(out.value) + ", want " + ExtendedHex(want.value);
-            else if (!out.accepted && out.message != want.message)
-                fault = "message '" + out.message + "'";
-            if (!fault.empty() && ++m_faults <= 20)
-                ADD_FAILURE() << "control word " << hex(cw) << ", MXCSR " << hex(csr) << ", text '"
-                              << text.substr(0, 40) << (text.size() > 40 ? "...'" : "'") << ": " << fault;
+            else
+                fault = compare(i, out.accepted, out.value, out.message);
+            report(where, i, fault);
         }
         ++m_settings;
     }
 
-    std::vector<OracleOutcome> m_expected;
-    long m_faults = 0;
-    long m_settings = 0;
     TrapCatcher m_catcher;
 };
 
-TEST_F(ScoreEnvironment, RoundingAndPrecisionNeitherLeakInNorOut)
+TEST_F(ScoreX87Environment, RoundingAndPrecisionNeitherLeakInNorOut)
 {
     // Every exception masked, so a leak can only show as bits.
     for (const auto &x87 : kX87Modes)
@@ -254,13 +317,14 @@ TEST_F(ScoreEnvironment, RoundingAndPrecisionNeitherLeakInNorOut)
     EXPECT_EQ(m_faults, 0);
 }
 
-TEST_F(ScoreEnvironment, NothingTrapsWhateverTheCallerUnmasked)
+TEST_F(ScoreX87Environment, NothingTrapsWhateverTheCallerUnmasked)
 {
     // Every combination of x87 masks with every combination of SSE masks;
     // rounding, precision and the SSE modes turn with them, so that each
-    // meets many of the combinations. Among them are the callers that used
-    // to trap on denormal results: 0x037D (denormal unmasked) and 0x0360
-    // (all but inexact unmasked), both at 64-bit precision, to nearest.
+    // meets many of the combinations. Among them are the two under which a
+    // floating-point step on a denormal result would trap: 0x037D (denormal
+    // unmasked) and 0x0360 (all but inexact unmasked), both at 64-bit
+    // precision, to nearest.
     for (unsigned x87Masks = 0; x87Masks <= kAllMasks; ++x87Masks)
         for (unsigned sseMasks = 0; sseMasks <= kAllMasks; ++sseMasks)
             check(x87Word(x87Masks, kX87Modes[sseMasks % std::size(kX87Modes)]),
@@ -268,5 +332,7 @@ TEST_F(ScoreEnvironment, NothingTrapsWhateverTheCallerUnmasked)
     EXPECT_EQ(m_settings, 64 * 64);
     EXPECT_EQ(m_faults, 0);
 }
+
+#endif  // __x86_64__
 
 }  // namespace

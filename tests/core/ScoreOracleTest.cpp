@@ -47,6 +47,7 @@ TEST(ScoreOracle, GeneratedTextsAgreeBitForBit)
 
     ScoreTextGenerator generator(seed);
     std::uint64_t accepted = 0, denormal = 0, zero = 0, beyondExact = 0, mismatches = 0;
+    std::uint64_t digest = 0xCBF29CE484222325;
     for (std::uint64_t i = 0; i < count; ++i) {
         const char separator = (i & 1) ? ',' : '.';
         SetDecimalSeparator(separator);
@@ -54,27 +55,43 @@ TEST(ScoreOracle, GeneratedTextsAgreeBitForBit)
         const OracleOutcome want = OracleScoreToNumber(text, separator);
 
         bool ok = false;
-        long double value = 0.0L;
+        ExtendedBits value;
         std::string why;
         try {
-            value = ScoreToNumber(text);
+            value = ExtendedOfFields(ScoreValueOf(ScoreToNumber(text)));
             ok = true;
         } catch (const EConvertError &e) {
             why = e.message();
         }
+        // The core without the wrapper: the same value, and a reason that
+        // tells the form from an overflow.
+        const ScoreResult core = ConvertScore(text, separator);
+        const bool coreSame = (core.status == ScoreStatus::Accepted) == want.accepted
+            && (!want.accepted || ExtendedOfFields(core.value) == want.value);
+        if (!coreSame && ++mismatches <= 10)
+            ADD_FAILURE() << "text #" << i << " '" << shown(text)
+                          << "': ConvertScore differs from ScoreToNumber";
 
-        const bool same = ok == want.accepted
-            && (ok ? ExtendedBytes(value) == ExtendedBytes(want.value) : why == want.message);
+        const bool same = ok == want.accepted && (ok ? value == want.value : why == want.message);
         if (!same && ++mismatches <= 10) {
             ADD_FAILURE() << "text #" << i << " '" << shown(text) << "' with separator " << separator
                           << ": got " << (ok ? ExtendedHex(value) : "rejected") << ", model "
                           << (want.accepted ? ExtendedHex(want.value) : "rejected")
                           << (ok || want.accepted ? "" : (why == want.message ? "" : " (messages differ)"));
         }
+        // FNV-1a over every outcome: the same texts must give the same digest
+        // on every machine (the arm64 cross-check compares it with x86-64's).
+        const auto mix = [&digest](std::uint64_t word) {
+            for (int b = 0; b < 64; b += 8)
+                digest = (digest ^ ((word >> b) & 0xFF)) * 0x100000001B3;
+        };
+        mix(ok);
+        mix(value.significand);
+        mix(value.signExponent);
         if (ok) {
             ++accepted;
-            denormal += std::fpclassify(value) == FP_SUBNORMAL;
-            zero += value == 0.0L;
+            denormal += (value.signExponent & 0x7FFF) == 0 && value.significand != 0;
+            zero += value.significand == 0;
             beyondExact += text.size() > 25;
         }
     }
@@ -85,6 +102,7 @@ TEST(ScoreOracle, GeneratedTextsAgreeBitForBit)
                 static_cast<unsigned long long>(zero), static_cast<unsigned long long>(beyondExact),
                 static_cast<unsigned long long>(count - accepted),
                 static_cast<unsigned long long>(mismatches));
+    std::printf("oracle: digest %016llX\n", static_cast<unsigned long long>(digest));
     EXPECT_EQ(mismatches, 0u);
     // A generator that drifted into producing only failures would prove little.
     EXPECT_GT(accepted, count / 4);

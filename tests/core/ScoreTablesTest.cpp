@@ -16,33 +16,18 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ios>
 #include <string>
+#include <string_view>
 
 namespace {
 
-// value = significand * 2^exponent, read from the 80-bit layout.
-struct Decomposed {
-    std::uint64_t significand;
-    long exponent;
-};
-
-Decomposed decompose(long double value)
-{
-    const auto b = ExtendedBytes(value);
-    std::uint64_t significand = 0;
-    for (int i = 7; i >= 0; --i)
-        significand = significand << 8 | b[i];
-    const long field = (b[9] & 0x7F) << 8 | b[8];
-    return {significand, field - 16383 - 63};
-}
-
 // True when significand * 2^e is the nearest 64-bit value to 10^power, ties
 // to even: 2 * |s * 2^e - 10^p| < 2^e, or equal with an even significand.
-::testing::AssertionResult isNearestPower(long double entry, unsigned long power)
+::testing::AssertionResult isNearestPower(score_tables::Factor d, unsigned long power)
 {
-    const Decomposed d = decompose(entry);
     if (!(d.significand >> 63))
-        return ::testing::AssertionFailure() << "not normalised: " << ExtendedHex(entry);
+        return ::testing::AssertionFailure() << "not normalised: 10^" << power;
     mpz_t exact, approx, diff, ulp;
     mpz_inits(exact, approx, diff, ulp, nullptr);
     mpz_ui_pow_ui(exact, 10, power);
@@ -63,7 +48,8 @@ Decomposed decompose(long double value)
     mpz_clears(exact, approx, diff, ulp, nullptr);
     if (nearest)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "10^" << power << " is not " << ExtendedHex(entry);
+    return ::testing::AssertionFailure()
+        << "10^" << power << " is not " << std::hex << d.significand << " * 2^" << std::dec << d.exponent;
 }
 
 TEST(ScoreTables, EveryFactorIsTheNearestValueToItsPower)
@@ -91,7 +77,7 @@ TEST(ScoreTables, UnitFactorsAreExactUpTo27)
         mpz_t exact, approx;
         mpz_inits(exact, approx, nullptr);
         mpz_ui_pow_ui(exact, 10, k);
-        const Decomposed d = decompose(score_tables::kUnit[k]);
+        const score_tables::Factor d = score_tables::kUnit[k];
         mpz_import(approx, 1, -1, sizeof d.significand, 0, 0, &d.significand);
         if (d.exponent >= 0)
             mpz_mul_2exp(approx, approx, static_cast<mp_bitcnt_t>(d.exponent));
@@ -102,34 +88,41 @@ TEST(ScoreTables, UnitFactorsAreExactUpTo27)
     }
 }
 
-// The extended value nearest to 10^power (power may be negative).
-long double nearestPowerOfTen(long power)
+// The extended value nearest to 10^power (power may be negative), moved by
+// ulps units in the last place.
+ExtendedBits nearestPowerOfTen(long power, int ulps = 0)
 {
     mpfr_t x;
     mpfr_init2(x, 64);
     mpfr_set_si(x, power, MPFR_RNDN);
     mpfr_exp10(x, x, MPFR_RNDN);
-    const long double v = mpfr_get_ld(x, MPFR_RNDN);
+    for (; ulps > 0; --ulps)
+        mpfr_nextabove(x);
+    for (; ulps < 0; ++ulps)
+        mpfr_nextbelow(x);
+    const ExtendedBits v = ExtendedOfMpfr(x);
     mpfr_clear(x);
     return v;
 }
 
+ExtendedBits valueOf(std::string_view text) { return ExtendedOfFields(ScoreValueOf(ScoreToNumber(text))); }
+
 TEST(ScoreTables, StepsNearPowersOfTen)
 {
     // One unit above and one below the nearest value: the steps round twice.
-    EXPECT_EQ(ScoreToNumber("1e33"), std::nextafter(nearestPowerOfTen(33), INFINITY));
-    EXPECT_EQ(ScoreToNumber("1e-30"), std::nextafter(nearestPowerOfTen(-30), 0.0L));
-    EXPECT_EQ(ScoreToNumber("1e32"), nearestPowerOfTen(32));
-    EXPECT_EQ(ScoreToNumber("1e4608"), nearestPowerOfTen(4608));
-    EXPECT_EQ(ScoreToNumber("1" + std::string(4932, '0') + "e-10"), nearestPowerOfTen(4922));
+    EXPECT_EQ(valueOf("1e33"), nearestPowerOfTen(33, +1));
+    EXPECT_EQ(valueOf("1e-30"), nearestPowerOfTen(-30, -1));
+    EXPECT_EQ(valueOf("1e32"), nearestPowerOfTen(32));
+    EXPECT_EQ(valueOf("1e4608"), nearestPowerOfTen(4608));
+    EXPECT_EQ(valueOf("1" + std::string(4932, '0') + "e-10"), nearestPowerOfTen(4922));
 
     mpfr_t x;
     mpfr_init2(x, 64);
     mpfr_set_str(x, "0.15", 10, MPFR_RNDN);
-    const long double nearest015 = mpfr_get_ld(x, MPFR_RNDN);
+    const ExtendedBits nearest015 = ExtendedOfMpfr(x);
     mpfr_clear(x);
-    EXPECT_EQ(ScoreToNumber("1.5e-1"), nearest015);
-    EXPECT_EQ(ScoreToNumber("0.15"), nearest015);
+    EXPECT_EQ(valueOf("1.5e-1"), nearest015);
+    EXPECT_EQ(valueOf("0.15"), nearest015);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "ScoreOracle.h"
 
+#include <mpfr.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,13 +31,17 @@ std::string message(std::string_view text)
     return "'" + std::string(text) + "' is not a valid floating point value";
 }
 
-// Compares the 10 bytes that carry the value (sign, exponent, significand).
-::testing::AssertionResult sameBits(long double actual, long double expected)
+// The value of an accepted text, by its fields.
+ScoreValue valueOf(std::string_view text) { return ScoreValueOf(ScoreToNumber(text)); }
+
+// Compares the fields that carry the value (sign, exponent, significand).
+::testing::AssertionResult sameBits(ScoreValue actual, long double expected)
 {
-    if (ExtendedBytes(actual) == ExtendedBytes(expected))
+    const ExtendedBits want = ExtendedOf(expected);
+    if (ExtendedOfFields(actual) == want)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-        << "got " << ExtendedHex(actual) << ", want " << ExtendedHex(expected);
+        << "got " << ExtendedHex(ExtendedOfFields(actual)) << ", want " << ExtendedHex(want);
 }
 
 // Converts and returns the whole message, or "" when the text was accepted.
@@ -92,6 +98,11 @@ constexpr ValueCase kValues[] = {
     // Thirty fraction digits divide by the rounded 10^30, twenty-nine by the exact 10^29.
     {'.', "1.000000000000000000000000000000", 0xFFFFFFFFFFFFFFFFp-64L},  // 3FFE FFFFFFFFFFFFFFFF
     {'.', "1.00000000000000000000000000000", 0x1p+0L},  // 3FFF 8000000000000000
+    // Short texts: exact zeros with many fraction digits, one rounded division.
+    {'.', "0.000000000", 0.0L},
+    {'.', "  -000000.0000000 ", -0.0L},
+    {'.', "0.1", 0xCCCCCCCCCCCCCCCDp-67L},
+    {'.', "-0.000000001", -0x89705F4136B4A597p-93L},
     {'.', ".", 0.0L},
     {'.', ".e5", 0.0L},
     {'.', "-.", -0.0L},  // 8000 0000000000000000
@@ -103,6 +114,10 @@ constexpr ValueCase kValues[] = {
     {'.', "1e-4950", 0x3p-16445L},  // three units of the smallest denormal
     {'.', "36e-4952", 0x1p-16445L},  // the smallest denormal
     {'.', "1e-4951", 0.0L},  // below half of it
+    // Denormals whose bits below the unit start with exactly a half: only
+    // what lies further below (a nonzero remainder) rounds them up.
+    {'.', "3e-4933", 0x0B6BE255E25F672Fp-16445L},
+    {'.', "8e-4933", 0x1E75063A5BA91327p-16445L},
     // Near the top of the range: both finite, the second the larger.
     {'.', "1e4932", 0xD72CB2A95C7EF6CDp+16320L},
     {'.', "1.1e4932", 0xECB12AED7F5875E1p+16320L},
@@ -119,9 +134,9 @@ TEST_F(Score, ValuesAreBitExact)
         SetDecimalSeparator(c.separator);
         const std::string why = failure(c.text);
         ASSERT_EQ(why, "");
-        const long double v = ScoreToNumber(c.text);
+        const ScoreValue v = valueOf(c.text);
         EXPECT_TRUE(sameBits(v, c.value));
-        EXPECT_EQ(std::signbit(v), std::signbit(c.value));
+        EXPECT_EQ((v.signExponent >> 15) != 0, std::signbit(c.value));
     }
 }
 
@@ -253,7 +268,7 @@ TEST_F(Score, LongMantissas)
             continue;
         }
         ASSERT_EQ(failure(c.text), "");
-        EXPECT_TRUE(sameBits(ScoreToNumber(c.text), c.value));
+        EXPECT_TRUE(sameBits(valueOf(c.text), c.value));
     }
 }
 
@@ -262,11 +277,55 @@ TEST_F(Score, SeparatorIsProcessWide)
     EXPECT_EQ(DecimalSeparator(), '.');
     SetDecimalSeparator(',');
     EXPECT_EQ(DecimalSeparator(), ',');
-    EXPECT_TRUE(sameBits(ScoreToNumber("2,5"), 0x5p-1L));
+    EXPECT_TRUE(sameBits(valueOf("2,5"), 0x5p-1L));
     EXPECT_EQ(failure("2.5"), message("2.5"));
     SetDecimalSeparator('.');
-    EXPECT_TRUE(sameBits(ScoreToNumber("2.5"), 0x5p-1L));
+    EXPECT_TRUE(sameBits(valueOf("2.5"), 0x5p-1L));
     EXPECT_EQ(failure("2,5"), message("2,5"));
+}
+
+// The table compares the fields: their order must be the values' order, zero
+// and negative zero equal, on every machine alike. The reference is MPFR's
+// comparison of the same values.
+TEST(ScoreValueOrder, FieldsOrderAsTheValues)
+{
+    const ExtendedBits values[] = {
+        {0, 0x0000},  // +0
+        {0, 0x8000},  // -0
+        {1, 0x0000},  // the smallest denormal
+        {1, 0x8000},
+        {0x7FFFFFFFFFFFFFFF, 0x0000},  // the largest denormal
+        {0x8000000000000000, 0x0001},  // the smallest normal, one step above it
+        {0x8000000000000000, 0x8001},
+        {0xFFFFFFFFFFFFFFFF, 0x3FFE},  // just below 1
+        {0x8000000000000000, 0x3FFF},  // 1
+        {0x8000000000000001, 0x3FFF},
+        {0xC000000000000000, 0x3FFF},  // 1.5
+        {0x8000000000000000, 0x4000},  // 2
+        {0xFFFFFFFFFFFFFFFF, 0x3FFF},
+        {0xFFFFFFFFFFFFFFFF, 0xBFFF},
+        {0x8000000000000000, 0xBFFF},  // -1
+        {0x8000000000000000, 0xC000},  // -2
+        {0xFFFFFFFFFFFFFFFF, 0x7FFE},  // the largest finite value
+        {0xFFFFFFFFFFFFFFFF, 0xFFFE},
+    };
+    mpfr_t a, b;
+    mpfr_inits2(64, a, b, static_cast<mpfr_ptr>(nullptr));
+    for (const ExtendedBits &x : values)
+        for (const ExtendedBits &y : values) {
+            SCOPED_TRACE(ExtendedHex(x) + " against " + ExtendedHex(y));
+            MpfrOfExtended(a, x);
+            MpfrOfExtended(b, y);
+            const int want = mpfr_cmp(a, b);
+            const ScoreValue vx{x.significand, x.signExponent}, vy{y.significand, y.signExponent};
+            EXPECT_EQ(vx < vy, want < 0);
+            EXPECT_EQ(vx > vy, want > 0);
+            EXPECT_EQ(vx == vy, want == 0);
+            EXPECT_EQ(vx <= vy, want <= 0);
+            EXPECT_EQ(vx >= vy, want >= 0);
+            EXPECT_EQ(vx != vy, want != 0);
+        }
+    mpfr_clears(a, b, static_cast<mpfr_ptr>(nullptr));
 }
 
 }  // namespace

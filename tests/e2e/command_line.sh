@@ -3,8 +3,9 @@
 # With no display anywhere (no DISPLAY, no WAYLAND_DISPLAY, an empty runtime
 # folder), -h/--help and -v/--version answer on stdout and end with 0, and a
 # wrong command line gets a Russian line and the usage on stderr and ends
-# with 2, without a window. Qt's own options must still reach Qt: the
-# program then starts ("runs": alive after a while, SIGTERM ends it with 0).
+# with 2, without a window; an answer that cannot be written ends with 1.
+# Qt's own options must still reach Qt: the program then starts ("runs":
+# alive after a while, SIGTERM ends it with 0).
 # @X@ stands for a private X server, given only through -display.
 . "$(dirname "$0")/lib.sh"
 program=$1
@@ -69,8 +70,26 @@ for row in "${cases[@]}"; do
   fi
   e2e_log "vantrel $args: exit $E2E_EXIT"
 done
+# An answer that cannot be written (a full disk, stdout closed) is a
+# failure: code 1 and one line on stderr, as with any command-line program.
+for args in -h --help -v --version; do
+  for sink in full closed; do
+    if [ "$sink" = full ]; then
+      env -u DISPLAY "$program" "$args" >/dev/full 2>"$E2E_TMP/stderr" &
+    else
+      env -u DISPLAY "$program" "$args" >&- 2>"$E2E_TMP/stderr" &
+    fi
+    pid=$!
+    E2E_PIDS+=($pid)
+    e2e_wait_exit "$pid"
+    [ "$E2E_EXIT" -eq 1 ] || bad "stdout $sink: exit code $E2E_EXIT, not 1"
+    [ "$(wc -l <"$E2E_TMP/stderr")" -eq 1 ] && grep -q -F "не удалось записать в стандартный вывод" "$E2E_TMP/stderr" ||
+      bad "stdout $sink: stderr is not the one line that says so: $(cat "$E2E_TMP/stderr")"
+    e2e_log "vantrel $args, stdout $sink: exit $E2E_EXIT"
+  done
+done
 # The version is the whole line, nothing around it.
 env -u DISPLAY "$program" --version >"$E2E_TMP/stdout"
 [ "$(cat "$E2E_TMP/stdout")" = "Vantrel 1.0" ] || bad "--version prints $(cat "$E2E_TMP/stdout")"
-[ "$failures" -eq 0 ] || e2e_fail "$failures of ${#cases[@]} command lines did not answer as expected"
+[ "$failures" -eq 0 ] || e2e_fail "$failures command lines did not answer as expected"
 echo "PASS"

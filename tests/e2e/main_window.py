@@ -11,6 +11,8 @@ named as in the window's source: Label1, Edit15, BitBtn2...  Conditions:
     Edit1=TEXT      the field holds TEXT
     BitBtn5=TEXT    what a reader hears of the button (its caption, or the
                     name that tells it from another with the same caption)
+    about:Edit9=TEXT  the control's accessible description is TEXT (a score
+                    field's player, a table label's place)
     focus=Edit15    that control has the keyboard focus
     caption=TEXT    the main window's title
     box=TEXT        an open dialog of the program (a message box, also the
@@ -127,6 +129,7 @@ def snapshot():
         x, y = corner(n)
         by_place[(role, x - ox, y - oy)] = n
     controls = {}
+    about = {}
     found = {}
     for name, key in LAYOUT.items():
         n = by_place.get(key)
@@ -134,6 +137,7 @@ def snapshot():
             continue
         found[name] = n
         controls[name] = text_of(n) if key[0] == 'text' else (n.name or '')
+        about[name] = n.description or ''
         e = n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         centres[name] = (e.x + e.width // 2, e.y + e.height // 2)
         if n.getState().contains(pyatspi.STATE_FOCUSED):
@@ -150,7 +154,7 @@ def snapshot():
             buttons = [n for n in inside if n.getRoleName() == 'push button']
             if len(buttons) == 1:
                 found['box'] = buttons[0]
-    return {'caption': frame.name or '', 'controls': controls, 'focus': focus, 'boxes': boxes,
+    return {'caption': frame.name or '', 'controls': controls, 'about': about, 'focus': focus, 'boxes': boxes,
             'menu': menu, 'windows': windows, 'centres': centres, 'nodes': found}
 
 
@@ -171,6 +175,12 @@ def check(cond, s):
         return None if s['caption'] == want else 'the caption is %r' % s['caption']
     if key == 'box':
         return None if any(want in b for b in s['boxes']) else 'open boxes show %r' % s['boxes']
+    if key.startswith('about:'):
+        name = key[len('about:'):]
+        if name not in s['about']:
+            return '%s is not found at its place' % name
+        have = s['about'][name]
+        return None if have == want else '%s is described as %r' % (name, have)
     if key not in LAYOUT:
         return 'unknown control %r' % key
     if key not in s['controls']:

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# SIGTERM while the program is still starting ends it with code 0 as soon as
-# its event loop runs, however early it came: 40 tries, each sending the
-# signal at once at one of two early moments. Odd tries send it the moment
+# SIGTERM while the program is still starting ends it with code 0 at once,
+# however early it comes: 40 tries, each sending the signal at one of two
+# early moments, as soon as it comes. Odd tries send it the moment
 # the program catches SIGTERM at all (the first thing it does), even tries
 # the moment it has a second thread (Qt connecting to the display, before
 # any window exists).

@@ -37,6 +37,12 @@ e2e_expect 10 focus=Edit21 Edit21=Galina
 keys Return
 e2e_expect 10 Label1=Anna Label2=Boris Label3=Clara Label4=Dmitri Label5=Elena \
   Label6=Fedor Label7=Galina Label8= focus=Edit21
+# Each score field is described by the player beside it, an empty place by
+# nothing; each name of the table by where it stands.
+e2e_expect 10 about:Edit1=Anna about:Edit7=Galina about:Edit8= about:Edit9= about:Edit13= \
+  "about:Label1=1 раунд, пара 1, первый игрок" "about:Label8=1 раунд, пара 4, второй игрок" \
+  "about:Label9=2 раунд, пара 1, первый игрок" "about:Label14=Финалист 2" \
+  "about:Label15=Победитель турнира"
 
 step "the eighth name, in Cyrillic, is not in the table before the next Enter"
 keys Tab
@@ -108,12 +114,15 @@ e2e_expect 10 focus=BitBtn2
 step "Space on the round-one button"
 keys space
 e2e_expect 10 Label9=Anna Label10=Dmitri Label11=Fedor Label12=Жуков Label13= Label14=
+e2e_expect 10 about:Edit8=Жуков about:Edit9=Anna about:Edit10=Dmitri about:Edit11=Fedor \
+  about:Edit12=Жуков about:Edit13= about:Edit14= "about:Label10=2 раунд, пара 1, второй игрок"
 
 step "Space on the round-two button"
 keys Right
 e2e_expect 10 focus=BitBtn3
 keys space
 e2e_expect 10 Label13=Dmitri Label14=Жуков Label15=
+e2e_expect 10 about:Edit13=Dmitri about:Edit14=Жуков about:Edit9=Anna "about:Label13=Финалист 1"
 
 step "Space on the final button: the champion in the table and one congratulation box"
 keys Right

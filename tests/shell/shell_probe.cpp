@@ -1,6 +1,6 @@
 // A tiny program on the shell, for what ends a process and for the boxes on
 // a real display: the tests run it and watch it. Mode by argument: exit-now,
-// sigterm, sighup, close; info-box TEXT and error-box TEXT show the box over
+// sigterm, sighup, sigterm-taken-over, close; info-box TEXT and error-box TEXT show the box over
 // the main window, print "dismissed" once it is gone and end the loop;
 // separator prints the decimal separator read from the environment's locale.
 #include "shell/Shell.h"
@@ -12,6 +12,8 @@
 
 #include <csignal>
 #include <cstdio>
+
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -39,7 +41,13 @@ int main(int argc, char *argv[])
                 std::raise(SIGTERM);
             else if (mode == "sighup")
                 std::raise(SIGHUP);
-            else if (mode == "close")
+            else if (mode == "sigterm-taken-over") {
+                // As a platform's console handler does (linuxfb's): one of
+                // its own, which ends with 1; the program takes it back.
+                std::signal(SIGTERM, [](int) { _exit(1); });
+                installEndSignals();
+                std::raise(SIGTERM);
+            } else if (mode == "close")
                 CloseMainWindow();
             else if (mode == "info-box" || mode == "error-box") {
                 const QString text = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();

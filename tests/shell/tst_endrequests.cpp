@@ -14,6 +14,8 @@ private slots:
         QTest::addColumn<QString>("mustNotShow");
         QTest::newRow("SIGTERM ends at once") << "sigterm" << QString() << QString("loop ended");
         QTest::newRow("SIGHUP ends at once") << "sighup" << QString() << QString("loop ended");
+        QTest::newRow("SIGTERM taken back from another handler")
+            << "sigterm-taken-over" << QString() << QString("loop ended");
     }
     void signalEndsAtOnce()
     {

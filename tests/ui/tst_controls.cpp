@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -64,6 +65,8 @@ private slots:
     void editMadeUnderDefaultFontScopeIsAsAnyOther();
     void editDrawsSunkenEdge_data();
     void editDrawsSunkenEdge();
+    void editPaintsOnlyWhatShowsOfALongText_data();
+    void editPaintsOnlyWhatShowsOfALongText();
 
     void bitBtnPictures_data();
     void bitBtnPictures();
@@ -667,6 +670,103 @@ void tst_Controls::imageAtOwnSizeFromTopLeft()
     QCOMPARE(rgbAt(shot, 26, 21), QColor(beneath).rgb());  // not stretched
     QCOMPARE(rgbAt(shot, 25, 22), QColor(beneath).rgb());
     QCOMPARE(rgbAt(shot, 9, 9), QColor(beneath).rgb());
+}
+
+void tst_Controls::editPaintsOnlyWhatShowsOfALongText_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::newRow("just long") << TEdit::kLongText + 1;
+    QTest::newRow("a megabyte") << qsizetype(1 << 20);
+    QTest::newRow("ten megabytes") << qsizetype(10 << 20);
+}
+
+// However long the text, a paint lays out only a window of it, and what the
+// field shows, where a click lands and what typing adds are as in a field
+// holding only the part in view, which Qt draws itself.
+void tst_Controls::editPaintsOnlyWhatShowsOfALongText()
+{
+    QFETCH(qsizetype, length);
+    QString text;
+    text.reserve(length);
+    for (qsizetype i = 0; text.size() < length; ++i)
+        text += QString::fromUtf8(i % 3 ? "%1 " : "Ж%1 ").arg(i);
+    text.truncate(length);
+    constexpr qsizetype kPart = 300;  // more than the field shows, less than a long text
+
+    auto w = fixture();
+    auto *field = new TEdit(w.get());
+    auto *plain = new TEdit(w.get());
+    field->move(8, 8);
+    plain->move(8, 40);
+    // A monospaced face with whole-pixel advances: a part drawn on its own
+    // then lands on exactly the pixels it has in the whole line.
+    for (TEdit *e : {field, plain})
+        e->setFont(controlFont("Courier", 13, false));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+
+    field->setText(text);
+    QCOMPARE(field->text().size(), length);
+    // Neither shows a caret, whose blinking would differ.
+    field->clearFocus();
+    plain->clearFocus();
+    // The end, the start, and the end again after typing there.
+    const QString tail = text.right(kPart);
+    const auto same = [&](const char *what) {
+        const QImage a = field->grab().toImage();
+        const QImage b = plain->grab().toImage();
+        QVERIFY2(a == b,
+                 qPrintable(QString("%1: caret %2 and %3")
+                                .arg(what)
+                                .arg(field->cursorPosition())
+                                .arg(plain->cursorPosition())));
+        QVERIFY2(field->paintedLength() <= TEdit::kShownWindow, what);
+    };
+    field->end(false);
+    plain->setText(tail);
+    plain->end(false);
+    same("at the end");
+
+    field->home(false);
+    plain->setText(text.left(kPart));
+    plain->home(false);
+    same("at the start");
+
+    // A click lands on the same character as in the plain field.
+    const QPoint at(60, 10);
+    QTest::mouseClick(plain, Qt::LeftButton, {}, at);
+    QTest::mouseClick(field, Qt::LeftButton, {}, at);
+    QCOMPARE(field->cursorPosition(), plain->cursorPosition());
+    field->clearFocus();
+    plain->clearFocus();
+
+    field->end(false);
+    plain->setText(tail);
+    plain->end(false);
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(field, "Zz");
+    QVERIFY(field->text().endsWith("Zz"));
+    QCOMPARE(field->text().size(), length + 2);
+    field->clearFocus();
+    plain->setText(tail + "Zz");
+    plain->end(false);
+    same("after typing at the end");
+
+    // A jump back to the middle brings the caret in at the left edge.
+    field->setCursorPosition(int(length / 2));
+    plain->setText(text.mid(length / 2 - kPart / 2, kPart));
+    plain->end(false);
+    (void)plain->grab();
+    plain->setCursorPosition(int(kPart / 2));
+    same("back in the middle");
+
+    // A click at the end and another at the start select the text between.
+    QTest::mouseClick(field, Qt::LeftButton, {}, at);
+    const int clicked = field->cursorPosition();
+    QTest::mouseClick(field, Qt::LeftButton, Qt::ShiftModifier, QPoint(2, 10));
+    QVERIFY(field->hasSelectedText());
+    QCOMPARE(field->selectionEnd(), clicked);
+    QVERIFY(field->selectionStart() < clicked);
 }
 
 QTEST_MAIN(tst_Controls)

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -578,9 +579,12 @@ void tst_Form1::millionCharacterNameIsCapped()
     form->Edit15->setText(QString(1'000'000, QChar(u'Я')));
     QTest::keyClick(form->Edit15, Qt::Key_Return);
     QCOMPARE(form->Label1->text().size(), 1'000'000);
-    QVERIFY(form->Label1->width() > form->largestClientExtent());
-    QCOMPARE(form->centralWidget()->width(), form->largestClientExtent());
-    QVERIFY(form->largestClientExtent() <= 32767);
+    const QSize largest = form->largestClientSize();
+    QVERIFY(form->Label1->width() > largest.width());
+    QCOMPARE(form->centralWidget()->width(), largest.width());
+    QVERIFY(largest.width() <= 32767);
+    // No wider than a few screens, or the left part lands off the screen.
+    QVERIFY(largest.width() <= 8 * form->screen()->availableGeometry().width());
     QCOMPARE(form->centralWidget()->height(), 577);
     QVERIFY(!form->grab(QRect(0, 0, 900, 100)).isNull());  // paints
 

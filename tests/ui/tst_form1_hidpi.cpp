@@ -25,7 +25,7 @@ void tst_Form1HiDpi::scalesWholeWindow()
     const QImage shot = form.centralWidget()->grab().toImage();
     QCOMPARE(shot.size(), QSize(2 * 793, 2 * 577));
     // The X11 limit is in device pixels, so the logical cap halves.
-    QCOMPARE(form.largestClientExtent(), 32767 / 2);
+    QCOMPARE(form.largestClientSize().height(), 32767 / 2);
 }
 
 void tst_Form1HiDpi::buttonPicturesAreTheSharpDrawings_data()

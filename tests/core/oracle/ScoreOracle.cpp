@@ -122,54 +122,6 @@ void accumulate(mpfr_t v, std::string_view digits)
     }
 }
 
-long double toExtended(const mpfr_t v)
-{
-    std::uint8_t bytes[16] = {};
-    const bool negative = mpfr_signbit(v) != 0;
-    unsigned biased = 0;
-    std::uint64_t significand = 0;
-    if (!mpfr_zero_p(v)) {
-        mpz_t z;
-        mpz_init(z);
-        long e = mpfr_get_z_2exp(z, v);  // |v| = |z| * 2^e
-        mpz_abs(z, z);
-        const long bits = static_cast<long>(mpz_sizeinbase(z, 2));
-        // Normalise so that the significand has its top bit at 63.
-        if (bits < 64) {
-            mpz_mul_2exp(z, z, static_cast<mp_bitcnt_t>(64 - bits));
-            e -= 64 - bits;
-        } else if (bits > 64) {
-            std::abort();  // precision 64 never gives more
-        }
-        long exponentField = e + 63 + 16383;
-        if (exponentField < 1) {
-            // Denormal: the significand loses its integer bit; exact after
-            // subnormalisation.
-            const long shift = 1 - exponentField;
-            if (shift >= 64)
-                std::abort();
-            if (!mpz_divisible_2exp_p(z, static_cast<mp_bitcnt_t>(shift)))
-                std::abort();
-            mpz_fdiv_q_2exp(z, z, static_cast<mp_bitcnt_t>(shift));
-            exponentField = 0;
-        }
-        if (exponentField > 32766)
-            std::abort();
-        std::size_t count = 0;
-        mpz_export(&significand, &count, -1, sizeof significand, 0, 0, z);
-        biased = static_cast<unsigned>(exponentField);
-        mpz_clear(z);
-    }
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = static_cast<std::uint8_t>(significand >> (8 * i));
-    const unsigned top = (negative ? 0x8000u : 0u) | biased;
-    bytes[8] = static_cast<std::uint8_t>(top);
-    bytes[9] = static_cast<std::uint8_t>(top >> 8);
-    long double value = 0.0L;
-    std::memcpy(&value, bytes, 10);
-    return value;
-}
-
 }  // namespace
 
 OracleOutcome OracleScoreToNumber(std::string_view text, char separator)
@@ -214,24 +166,90 @@ OracleOutcome OracleScoreToNumber(std::string_view text, char separator)
         out.message = rejected;
     } else {
         out.accepted = true;
-        out.value = toExtended(v);
+        out.value = ExtendedOfMpfr(v);
     }
     mpfr_clear(v);
     return out;
 }
 
-std::array<std::uint8_t, 10> ExtendedBytes(long double value)
+ExtendedBits ExtendedOfMpfr(mpfr_srcptr v)
 {
-    std::array<std::uint8_t, 10> bytes{};
-    std::memcpy(bytes.data(), &value, bytes.size());
-    return bytes;
+    ExtendedBits out;
+    const bool negative = mpfr_signbit(v) != 0;
+    unsigned biased = 0;
+    if (!mpfr_zero_p(v)) {
+        if (!mpfr_number_p(v))
+            std::abort();
+        mpz_t z;
+        mpz_init(z);
+        long e = mpfr_get_z_2exp(z, v);  // |v| = |z| * 2^e
+        mpz_abs(z, z);
+        // Drop the trailing zeros of a wider precision.
+        const auto zeros = mpz_scan1(z, 0);
+        mpz_fdiv_q_2exp(z, z, zeros);
+        e += static_cast<long>(zeros);
+        const long bits = static_cast<long>(mpz_sizeinbase(z, 2));
+        if (bits > 64)
+            std::abort();  // not an extended value
+        // Normalise so that the significand has its top bit at 63.
+        mpz_mul_2exp(z, z, static_cast<mp_bitcnt_t>(64 - bits));
+        e -= 64 - bits;
+        long exponentField = e + 63 + 16383;
+        if (exponentField < 1) {
+            // Denormal: the significand loses its integer bit; exact after
+            // subnormalisation.
+            const long shift = 1 - exponentField;
+            if (shift >= 64)
+                std::abort();
+            if (!mpz_divisible_2exp_p(z, static_cast<mp_bitcnt_t>(shift)))
+                std::abort();
+            mpz_fdiv_q_2exp(z, z, static_cast<mp_bitcnt_t>(shift));
+            exponentField = 0;
+        }
+        if (exponentField > 32766)
+            std::abort();
+        std::size_t count = 0;
+        mpz_export(&out.significand, &count, -1, sizeof out.significand, 0, 0, z);
+        biased = static_cast<unsigned>(exponentField);
+        mpz_clear(z);
+    }
+    out.signExponent = static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | biased);
+    return out;
 }
 
-std::string ExtendedHex(long double value)
+ExtendedBits ExtendedOf(long double value)
 {
-    const auto b = ExtendedBytes(value);
+    mpfr_t x;
+    mpfr_init2(x, 128);  // holds either long double exactly
+    if (mpfr_set_ld(x, value, MPFR_RNDN) != 0)
+        std::abort();
+    const ExtendedBits out = ExtendedOfMpfr(x);
+    mpfr_clear(x);
+    return out;
+}
+
+void MpfrOfExtended(mpfr_ptr out, ExtendedBits value)
+{
+    const unsigned field = value.signExponent & 0x7FFFu;
+    mpfr_set_prec(out, 64);
+    mpfr_set_ui(out, 0, MPFR_RNDN);
+    if (value.significand != 0) {
+        mpz_t z;
+        mpz_init(z);
+        mpz_import(z, 1, -1, sizeof value.significand, 0, 0, &value.significand);
+        const long e = static_cast<long>(field == 0 ? 1 : field) - 16383 - 63;
+        if (mpfr_set_z_2exp(out, z, e, MPFR_RNDN) != 0)
+            std::abort();
+        mpz_clear(z);
+    }
+    if (value.signExponent >> 15)
+        mpfr_neg(out, out, MPFR_RNDN);
+}
+
+std::string ExtendedHex(ExtendedBits value)
+{
     char text[32];
-    std::snprintf(text, sizeof text, "%02X%02X %02X%02X%02X%02X%02X%02X%02X%02X", b[9], b[8], b[7], b[6],
-                  b[5], b[4], b[3], b[2], b[1], b[0]);
+    std::snprintf(text, sizeof text, "%04X %016llX", value.signExponent,
+                  static_cast<unsigned long long>(value.significand));
     return text;
 }

@@ -1,0 +1,256 @@
+#!/usr/bin/env bash
+# A whole tournament with the keyboard alone while Orca listens, as a blind
+# organiser runs it: what Orca says is read from its debug log.
+#
+# Orca runs privately: a copy of its launcher that neither looks for nor
+# ends any other Orca (and is not called "orca", so that no other Orca's
+# look-up finds it), its own preferences folder, settings in memory, speech
+# on but speaking to nothing. Every wait is for the utterance itself, with a
+# bound in seconds; a timeout says what was awaited and what Orca said.
+# Prints Orca's transcript at the end.
+. "$(dirname "$0")/lib.sh"
+program=$1
+command -v orca >/dev/null 2>&1 && [ -r /usr/bin/orca ] || e2e_skip "Orca is not installed (Debian package orca)"
+e2e_require xdotool setxkbmap
+e2e_require_python_module pyatspi
+e2e_start_x
+e2e_start_accessibility
+setxkbmap -layout ru,us || e2e_fail "cannot set the keyboard layout"
+
+# The private launcher and preferences.
+prefs="$E2E_TMP/orca-prefs"
+mkdir -p "$prefs"
+launcher="$E2E_TMP/vantrel-orca-launcher"
+"$E2E_PY" - /usr/bin/orca "$launcher" <<'PY' || e2e_fail "Orca's launcher is not the one this test knows"
+import re, sys
+text = open(sys.argv[1]).read()
+changes = [
+    # Never look for, nor end, another Orca of this user.
+    (r"def otherOrcas\(\):\n", "def otherOrcas():\n    return []\n"),
+    (r"def cleanup\(sigval\):\n", "def cleanup(sigval):\n    return\n"),
+    # Not named "orca", so that a real Orca's look-up by name passes us by.
+    (r"setProcessName\('orca'\)", "setProcessName('vantrel-orca')"),
+]
+for pattern, replacement in changes:
+    text, n = re.subn(pattern, replacement, text, count=1)
+    if n != 1:
+        sys.exit("not found in the launcher: " + pattern)
+open(sys.argv[2], "w").write(text)
+PY
+cat >"$prefs/orca-customizations.py" <<'PY'
+# Speech stays on but speaks to nothing; every utterance is still logged.
+import orca.debug
+import orca.settings
+import orca.speech
+
+orca.speech.init = lambda: None
+# No braille display here: no attempt to reach one every few seconds. No
+# echo of each key the test types: less for Orca to do on a busy machine.
+orca.settings.enableBraille = False
+orca.settings.enableKeyEcho = False
+orca.debug.debugLevel = orca.debug.LEVEL_INFO
+if orca.debug.debugFile:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+PY
+log="$E2E_TMP/orca.log"
+GSETTINGS_BACKEND=memory "$E2E_PY" "$launcher" -u "$prefs" --debug-file="$log" \
+  >"$E2E_TMP/orca.out" 2>"$E2E_TMP/orca.err" &
+orca_pid=$!
+E2E_PIDS+=($orca_pid)
+
+# spoken: every utterance so far, one a line.
+# A line is "SPEECH OUTPUT: 'TEXT'", then perhaps " voice=NAME" or a {...}.
+spoken() { sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\? *\({.*}\)\?$/\1/p" "$log" 2>/dev/null; }
+mark=0
+# said_since_mark: the utterances since the last step began.
+said_since_mark() { spoken | tail -n +$((mark + 1)); }
+step() {
+  E2E_STEP=$1
+  e2e_log "$1"
+  mark=$(spoken | wc -l)
+}
+# await SECONDS TEXT: waits until Orca has said TEXT (a part of one
+# utterance) since the step began.
+await() {
+  local seconds=$1 text=$2 end=$((SECONDS + $1))
+  while [ "$SECONDS" -lt "$end" ]; do
+    said_since_mark | grep -qF -- "$text" && return 0
+    kill -0 "$orca_pid" 2>/dev/null || { cat "$E2E_TMP/orca.err" >&2; e2e_fail "$E2E_STEP: Orca ended"; }
+    sleep 0.1
+  done
+  cp "$log" "${TMPDIR:-/tmp}/vantrel-orca-failed.log" 2>/dev/null
+  e2e_fail "$E2E_STEP: Orca did not say \"$text\" within $seconds s; it said:
+$(said_since_mark | sed 's/^/  /')
+(Orca's whole log: ${TMPDIR:-/tmp}/vantrel-orca-failed.log)"
+}
+
+# await_field SECONDS NAME PLAYER: waits until Orca has read a field named
+# NAME and then PLAYER (the field's description) since the step began.
+await_field() {
+  local seconds=$1 name=$2 player=$3 end=$((SECONDS + $1))
+  while [ "$SECONDS" -lt "$end" ]; do
+    # The description follows the name, after "selected." where the field
+    # has text, and before the next control is read.
+    said_since_mark | awk -v n="$name text." -v p="$player." '
+      $0 == n { reading = 1; next }
+      / (text|push button)\.$/ { reading = 0 }
+      reading && $0 == p { found = 1 }
+      END { exit !found }' && return 0
+    sleep 0.1
+  done
+  cp "$log" "${TMPDIR:-/tmp}/vantrel-orca-failed.log" 2>/dev/null
+  e2e_fail "$E2E_STEP: Orca did not read \"$name\" followed by \"$player\" within $seconds s; it said:
+$(said_since_mark | sed 's/^/  /')
+(Orca's whole log: ${TMPDIR:-/tmp}/vantrel-orca-failed.log)"
+}
+
+# settle: waits until Orca has worked through the events it was sent, seen
+# as a log that stays quiet for 1.5 s. A command's key is pressed only then:
+# with more than 50 events queued Orca thinks it is flooded and drops every
+# notification that is not the focus, so the command's sentence would be lost
+# behind the events of fast typing.
+settle() {
+  local end=$((SECONDS + 60)) size quiet=0
+  while [ "$SECONDS" -lt "$end" ]; do
+    size=$(stat -c %s "$log")
+    sleep 0.25
+    if [ "$(stat -c %s "$log")" = "$size" ]; then
+      quiet=$((quiet + 1))
+      [ "$quiet" -ge 6 ] && return 0
+    else
+      quiet=0
+    fi
+  done
+  e2e_fail "$E2E_STEP: Orca was still busy after 60 s (its log kept growing)"
+}
+
+step "Orca starts"
+await 60 "Screen reader on."
+
+step "the program starts: Orca reads the first name field"
+# The sanitizer options matter only to the sanitizer build: whole stacks,
+# so that the key copies Qt's bridge leaks when Orca answers late are known
+# by where they were made (orca.lsan.supp).
+LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
+  LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/orca.lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  e2e_launch "$program"
+w=$(e2e_wait_window "$E2E_APP_PID" 30)
+keys() { e2e_activate "$w"; xdotool key --delay 60 "$@"; }
+type_text() { e2e_activate "$w"; xdotool type --delay 50 "$1"; }
+e2e_activate "$w"
+await 60 "Имя игрока 1"
+
+step "eight names typed, Enter copies them into the table"
+names=(Анна Борис Вера Глеб Дина Егор Жанна Захар)
+for i in "${!names[@]}"; do
+  [ "$i" -gt 0 ] && keys Tab
+  type_text "${names[$i]}"
+done
+settle
+keys Return
+await 60 "notification Имена внесены в таблицу."
+
+step "the tournament name, applied by its OK button"
+keys Tab Tab Tab
+await 60 "Название турнира text"
+type_text "Весенний кубок"
+keys shift+Tab
+await 60 "OK: применить название турнира push button"
+settle
+keys space
+await 60 "notification Название турнира: Весенний кубок."
+
+step "the entry fee, applied by its OK button"
+keys Tab Tab
+await 60 "Взнос за участие text"
+type_text "500 руб. "
+keys Tab
+await 60 "OK: применить взнос push button"
+settle
+keys Return
+await 60 "notification Взнос за участие: 500 руб. с одного человека"
+
+step "round-one scores, the sixth left empty; each field names its player"
+keys Tab Tab Tab Tab Tab   # the exit and the three round buttons
+await_field 60 "Счёт игрока 1 в 1 раунде" "Анна"
+r1=(3 1 2 2 0 "" 7 4)   # 2-2 is a tie: the second player goes through
+for i in "${!r1[@]}"; do
+  [ "$i" -gt 0 ] && keys Tab
+  [ -n "${r1[$i]}" ] && type_text "${r1[$i]}"
+done
+await 60 "Захар"
+
+step "round one stops at the empty score: the error box, then what was decided"
+keys $(printf 'shift+Tab %.0s' $(seq 10))
+await 60 "Итоги 1 раунда push button"
+settle
+keys space
+await 60 "'' is not a valid floating point value."
+box=$(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name '^Vantrel$' | head -n1)
+[ -n "$box" ] || e2e_fail "the error box has no window of its own"
+e2e_activate "$box"
+xdotool key Return
+await 60 "notification 1 раунд решён не до конца: во 2 раунд вышли Анна, Глеб. Не принят счёт: Егор, пара 3."
+
+step "the missing score typed, round one decided: who advanced"
+keys $(printf 'Tab %.0s' $(seq 8))
+await 60 "Счёт игрока 6 в 1 раунде text"
+type_text 5
+keys $(printf 'shift+Tab %.0s' $(seq 8))
+await 60 "Итоги 1 раунда push button"
+settle
+keys space
+await 60 "notification Итоги 1 раунда: во 2 раунд вышли Анна, Глеб, Егор, Жанна."
+
+step "the first round-two score field says whose score it holds"
+keys $(printf 'Tab %.0s' $(seq 11))
+await_field 60 "Счёт победителя 1 пары во 2 раунде" "Анна"
+for s in 1 2 5 5 4 3; do   # 5-5 is a tie; the final 4-3
+  type_text "$s"
+  [ "$s" = 3 ] || keys Tab
+done
+
+step "round two decided: the finalists"
+keys $(printf 'shift+Tab %.0s' $(seq 15))
+await 60 "Итоги 2 раунда push button"
+settle
+keys space
+await 60 "notification Итоги 2 раунда: в финал вышли Глеб, Жанна."
+
+step "the final's score fields now name the finalists"
+keys $(printf 'Tab %.0s' $(seq 14))
+await_field 60 "Счёт первого финалиста в финале" "Глеб"
+keys Tab
+await_field 60 "Счёт второго финалиста в финале" "Жанна"
+
+step "back to the final's button"
+keys $(printf 'shift+Tab %.0s' $(seq 14))
+await 60 "Итог Турнира push button"
+
+step "the final: the congratulation box"
+final_mark=$mark
+settle
+keys space
+await 60 "Поздравляем!!! Глеб, Победитель Турнира!"
+box=$(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name '^Vantrel$' | head -n1)
+[ -n "$box" ] || e2e_fail "the congratulation box has no window of its own"
+
+step "the box dismissed: the congratulation was heard once"
+e2e_activate "$box"
+xdotool key Return
+await 60 "Итог Турнира push button"
+heard=$(spoken | tail -n +$((final_mark + 1)) | grep -cF "Поздравляем!!!")
+[ "$heard" -eq 1 ] || e2e_fail "the congratulation was said $heard times:
+$(spoken | tail -n +$((final_mark + 1)) | sed 's/^/  /')"
+
+step "a new tournament with Ctrl+N"
+settle
+keys ctrl+57   # the N key by keycode: Russian is the first layout
+await 60 "notification Новый турнир: все поля и таблица очищены."
+
+e2e_close_window "$w"
+e2e_wait_exit "$E2E_APP_PID" 20
+[ "$E2E_EXIT" -eq 0 ] || { grep -v keyEventError "$E2E_TMP/app.err" >&2; e2e_fail "exit code $E2E_EXIT"; }
+echo "Orca's transcript:"
+spoken | sed 's/^/  /'
+echo "PASS"

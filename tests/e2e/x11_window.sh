@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The main window's Qt Test on a private X server: first with no window
+# manager, then under openbox (where one is installed), as users run it.
+#   x11_window.sh TST_X11WINDOW
+. "$(dirname "$0")/lib.sh"
+test_program=${1:?usage: x11_window.sh TST_X11WINDOW}
+
+e2e_start_x 1280x1024x24
+export QT_QPA_PLATFORM=xcb
+e2e_log "without a window manager"
+"$test_program" || e2e_fail "the window test failed without a window manager"
+
+command -v openbox >/dev/null 2>&1 || e2e_skip "openbox is not installed (passed without a window manager)"
+openbox --sm-disable --config-file /dev/null >"$E2E_TMP/openbox.log" 2>&1 &
+E2E_PIDS+=($!)
+for i in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start"; }
+  sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || e2e_fail "openbox did not take the display in 5 s"
+e2e_log "under openbox"
+"$test_program" || e2e_fail "the window test failed under openbox"
