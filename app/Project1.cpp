@@ -39,8 +39,7 @@ int main(int argc, char *argv[])
     // fontconfig's rules, the user's included, without its template files.
     loadFontConfiguration();
     awaitSessionBus();
-    // Set before any menu bar exists, Qt does not even ask the session bus
-    // for a global menu.
+    // The menu bar stays in the window (why here too: TForm1::createMenu).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);

@@ -2,7 +2,8 @@
 // box of "Итоги 1 раунда" with a score of 1 KB, 100 KB and 1 MB, and the
 // congratulation box of "Итог Турнира" with a champion's name of those
 // sizes, each in three shapes (one long word, many short words, many lines),
-// against the same box with a one-line text.
+// and one letter with 60,000 or 1,000,000 accents (117 KB, 1 MB), against the
+// same box with a one-line text.
 //
 // Each run starts the clock, runs the window's real command (the handler,
 // which converts the scores or decides the final and opens the modal box),
@@ -64,20 +65,25 @@ protected:
     }
 };
 
-enum Shape { OneLine, LongWord, ShortWords, ManyLines };
-const char *const kShapeNames[] = {"one line", "one long word", "many short words", "many lines"};
+enum Shape { OneLine, LongWord, ShortWords, ManyLines, Accents };
+const char *const kShapeNames[] = {"one line", "one long word", "many short words", "many lines",
+                                   "one letter and accents"};
 
 // `bytes` of text in a shape; the one-line text is short whatever `bytes`.
 std::string textOf(Shape shape, std::size_t bytes, const char *oneLine)
 {
     if (shape == OneLine)
         return oneLine;
-    const std::string unit = shape == LongWord ? "a" : shape == ShortWords ? "ab " : "line of text\n";
-    std::string text;
+    // U+0301, two bytes: accents that take no room, piled on one letter.
+    const std::string unit = shape == LongWord ? "a"
+        : shape == ShortWords                  ? "ab "
+        : shape == Accents                     ? "\xcc\x81"
+                                               : "line of text\n";
+    std::string text = shape == Accents ? "a" : "";
     text.reserve(bytes + unit.size());
     while (text.size() < bytes)
         text += unit;
-    text.resize(bytes);
+    text.resize(shape == Accents ? bytes - bytes % 2 + 1 : bytes);
     return text;
 }
 
@@ -164,6 +170,9 @@ std::vector<Case> allCases()
         for (Shape shape : {LongWord, ShortWords, ManyLines})
             for (std::size_t bytes : {std::size_t(1) << 10, std::size_t(100) << 10, std::size_t(1) << 20})
                 cases.push_back({box, shape, bytes});
+        // What fits no room yet has to be shaped: 60,000 and 1,000,000 accents.
+        for (std::size_t bytes : {std::size_t(120'000), std::size_t(2'000'000)})
+            cases.push_back({box, Accents, bytes});
     }
     return cases;
 }

@@ -6,3 +6,9 @@ class QWidget;
 // application name; on X11 this takes that name off again, so that an empty
 // caption shows as one. Call it after setting the empty title.
 void clearEmptyTitle(QWidget *window);
+
+// On X11, asks the window manager to give `window` no task-bar entry of its
+// own (_NET_WM_STATE_SKIP_TASKBAR), without making it transient for another
+// window, which a window manager would keep below it. Call it before each
+// showing: a window manager drops the state of a window that is hidden.
+void skipTaskBar(QWidget *window);

@@ -59,13 +59,15 @@ void placeAll(InfoBoxGeometry &g, int textWidth, int textHeight)
     g.button = QRect(scaled(clientWidth - buttonWidth, 1, 2), g.lineHeight + textHeight + gap, buttonWidth,
                      buttonHeight);
     const QSize client(clientWidth, clientHeight);
-    g.box = QRect(keptInside(g.available, centredPlace(g.screen, client), client), client);
+    const QSize outer = client.grownBy(g.frame);
+    const QPoint corner = keptInside(g.available, centredPlace(g.screen, outer), outer);
+    g.box = QRect(corner + QPoint(g.frame.left(), g.frame.top()), client);
 }
 
 }  // namespace
 
 InfoBoxGeometry infoBoxGeometry(const QFontMetrics &fm, const QString &text, const QRect &screen,
-                                const QRect &available)
+                                const QRect &available, const QMargins &frame)
 {
     InfoBoxGeometry g;
     g.averageLetterWidth =
@@ -73,8 +75,9 @@ InfoBoxGeometry infoBoxGeometry(const QFontMetrics &fm, const QString &text, con
     g.lineHeight = fm.height();
     g.screen = screen;
     g.available = available;
+    g.frame = frame;
     // The most the text may take: the room less the box's own measures.
-    const QRect room = boxArea(available);
+    const QRect room = boxArea(available, frame);
     g.button.setSize(
         QSize(std::max(scaled(g.averageLetterWidth, 25, 2), fm.horizontalAdvance(QStringLiteral("OK")) + 8),
               scaled(g.lineHeight, 7, 4)));

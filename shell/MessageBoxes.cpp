@@ -15,12 +15,14 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -29,12 +31,37 @@ namespace {
 const QString kTitle = QStringLiteral("Vantrel");
 
 // Places a shown window, frame included, in the middle of `screen`, moved
-// no further than needed to keep it inside `available`.
+// no further than needed to keep it inside `available`. A window manager
+// reports the frame only after the window is mapped: until then it is taken
+// to be the owner's, as the about window does.
 void centreOn(QWidget *window, const QRect &screen, const QRect &available)
 {
-    const QSize outer = window->frameGeometry().size();
-    window->move(keptInside(available, centredPlace(screen, outer), outer));
+    const QMargins frame = expectedFrame(window, window->parentWidget());
+    const QSize outer = window->size().grownBy(frame);
+    const QPoint corner = keptInside(available, centredPlace(screen, outer), outer);
+    // move() places the frame only once Qt knows it; before, the client.
+    const QPoint known = window->geometry().topLeft() - window->frameGeometry().topLeft();
+    window->move(corner + QPoint(frame.left(), frame.top()) - known);
 }
+
+// Centres a box again once its own frame is known and is not the one it
+// was placed for (a dialog's frame may be thinner than its owner's). The
+// window manager maps and then activates the box; Qt learns the frame in
+// between, and no move reaches the widget for it.
+class FrameWatch {
+public:
+    void moved(QWidget *window, const QRect &screen, const QRect &available)
+    {
+        const QWindow *handle = window->windowHandle();
+        if (!handle || handle->frameMargins().isNull() || handle->frameMargins() == m_placedFor)
+            return;
+        m_placedFor = handle->frameMargins();
+        centreOn(window, screen, available);
+    }
+
+private:
+    QMargins m_placedFor;
+};
 
 // The text of the information box: drawn line by line exactly as measured,
 // with the "&" markers shown as underlines. A QLabel, so that a screen reader
@@ -81,8 +108,9 @@ private:
 
 class InfoBox : public QDialog {
 public:
-    // `text` as given; `g` as infoBoxGeometry laid it out for it as drawn.
-    InfoBox(QWidget *owner, const QFont &font, const QString &text, InfoBoxGeometry g)
+    // `text` as given, laid out by infoBoxGeometry as drawn, in `font` on
+    // the screen of `owner`.
+    InfoBox(QWidget *owner, const QFont &font, const QString &text)
         : QDialog(owner,
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                       | Qt::MSWindowsFixedSizeDialogHint)
@@ -90,6 +118,11 @@ public:
         setObjectName("InfoBox");
         setWindowTitle(kTitle);
         setWindowModality(Qt::ApplicationModal);
+        // A platform that knows the frame before mapping tells it now.
+        create();
+        const QScreen *screen = screenOf(owner);
+        InfoBoxGeometry g = infoBoxGeometry(QFontMetrics(font), drawnAsInAField(text), screen->geometry(),
+                                            screen->availableGeometry(), expectedFrame(this, owner));
         setFont(font);
         setCursor(Qt::ArrowCursor);
         auto *label = new InfoText(drawnAsInAField(text), g.lines, g.lineHeight, this);
@@ -126,10 +159,22 @@ protected:
         QDialog::showEvent(e);
         centreOn(this, m_screen, m_available);
     }
+    void moveEvent(QMoveEvent *e) override
+    {
+        QDialog::moveEvent(e);
+        m_frame.moved(this, m_screen, m_available);
+    }
+    void changeEvent(QEvent *e) override
+    {
+        QDialog::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange)
+            m_frame.moved(this, m_screen, m_available);
+    }
 
 private:
     QRect m_screen;
     QRect m_available;
+    FrameWatch m_frame;
 };
 
 // The error box: the stock message box, centred on the screen rather than
@@ -150,12 +195,17 @@ public:
         const QScreen *screen = screenOf(owner);
         m_screen = screen->geometry();
         m_available = screen->availableGeometry();
-        m_room = boxArea(m_available);
+        // A platform that knows the frame before mapping tells it now.
+        create();
+        m_room = boxArea(m_available, expectedFrame(this, owner));
         m_label = findChild<QLabel *>("qt_msgbox_label");
         // Laying out a text that cannot fit would cost the more the longer
-        // it is, only to find out; such a text scrolls from the start.
+        // it is, only to find out; such a text scrolls from the start. One
+        // that may fit is measured as the stock box will size itself, so
+        // that the box is either the stock one, whole, or a scrolling one.
         const QFontMetrics fm(m_label ? m_label->font() : font());
-        if (m_label && surelyTooLarge(fm, shown, m_room.width(), m_room.height() / fm.height()))
+        if (m_label
+            && (surelyTooLarge(fm, shown, m_room.width(), m_room.height() / fm.height()) || !stockBoxFits()))
             scrollText();
     }
 
@@ -175,8 +225,53 @@ protected:
         QMessageBox::resizeEvent(e);
         centreOn(this, m_screen, m_available);
     }
+    void moveEvent(QMoveEvent *e) override
+    {
+        QMessageBox::moveEvent(e);
+        m_frame.moved(this, m_screen, m_available);
+    }
+    void changeEvent(QEvent *e) override
+    {
+        QMessageBox::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange)
+            m_frame.moved(this, m_screen, m_available);
+    }
 
 private:
+    // The stock box's widths for the available area (qmessagebox.cpp): it
+    // wraps its text beyond the soft limit and never grows past the hard one.
+    int hardLimit() const
+    {
+        return m_available.width() <= 1024 ? m_available.width() : std::min(m_available.width() - 480, 1000);
+    }
+    int softLimit() const { return std::min(m_available.width() / 2, 500); }
+
+    // Whether the stock box, sized as it sizes itself when shown, lies in the
+    // room and draws all of its text: a plain text label cuts a word wider
+    // than the hard limit rather than breaking it.
+    bool stockBoxFits()
+    {
+        QLayout *grid = layout();
+        if (!grid)
+            return true;
+        const auto minimumWidth = [grid] {
+            grid->invalidate();
+            grid->activate();
+            return grid->totalMinimumSize().width();
+        };
+        m_label->setWordWrap(false);
+        int width = minimumWidth();
+        if (width > softLimit()) {
+            m_label->setWordWrap(true);
+            width = std::max(softLimit(), minimumWidth());
+            if (width > hardLimit())
+                return false;
+        }
+        const int height =
+            grid->hasHeightForWidth() ? grid->totalHeightForWidth(width) : grid->totalMinimumSize().height();
+        return width <= m_room.width() && height <= m_room.height();
+    }
+
     // The view takes the label's place, as wide as about 80 letters and as
     // tall as the text or the room allows.
     void scrollText()
@@ -188,14 +283,13 @@ private:
         m_view->setFont(m_label->font());
         delete grid->replaceWidget(m_label, m_view);
         m_label->hide();
+        grid->invalidate();
         // What the box needs around the view, from its layout.
         constexpr int probe = 1000;
         m_view->setFixedSize(probe, probe);
         grid->activate();
         const QSize around = grid->totalMinimumSize() - QSize(probe, probe);
-        // The stock box never grows wider than this (qmessagebox.cpp).
-        const int stockLimit =
-            m_available.width() <= 1024 ? m_available.width() : std::min(m_available.width() - 480, 1000);
+        const int stockLimit = hardLimit();
         const int width = std::max(1,
                                    std::min({80 * QFontMetrics(m_view->font()).averageCharWidth(),
                                              m_room.width() - around.width(), stockLimit - around.width()}));
@@ -209,6 +303,7 @@ private:
     QRect m_room;
     QLabel *m_label = nullptr;
     ScrollingText *m_view = nullptr;
+    FrameWatch m_frame;
 };
 
 // A modal box shows the arrow whatever the program's pointer was.
@@ -245,11 +340,7 @@ void ShowInfoBox(const QString &text)
 {
     const QPointer<QWidget> previous = QApplication::activeWindow();
     QWidget *owner = boxOwner();
-    const QFont font = QApplication::font("QMessageBox");
-    const QScreen *screen = screenOf(owner);
-    const InfoBoxGeometry g = infoBoxGeometry(QFontMetrics(font), drawnAsInAField(text), screen->geometry(),
-                                              screen->availableGeometry());
-    InfoBox box(owner, font, text, g);
+    InfoBox box(owner, QApplication::font("QMessageBox"), text);
     runModal(box, previous);
 }
 

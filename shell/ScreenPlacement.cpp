@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -21,9 +22,15 @@ QScreen *screenOf(QWidget *window)
     return QGuiApplication::primaryScreen();
 }
 
-QRect boxArea(const QRect &available)
+QRect boxArea(const QRect &available, const QMargins &frame) { return available.marginsRemoved(frame); }
+
+QMargins expectedFrame(const QWidget *window, const QWidget *owner)
 {
-    return available.adjusted(kBoxMargin, kBoxMargin, -kBoxMargin, -kBoxMargin);
+    if (const QWindow *own = window ? window->windowHandle() : nullptr; own && !own->frameMargins().isNull())
+        return own->frameMargins();
+    if (const QWindow *other = owner ? owner->window()->windowHandle() : nullptr)
+        return other->frameMargins();
+    return {};
 }
 
 QPoint keptInside(const QRect &area, const QPoint &place, const QSize &outer)

@@ -1,6 +1,7 @@
 #pragma once
 // Where the program's windows and boxes go on a screen.
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -17,13 +18,15 @@ QPoint centredPlace(const QRect &screen, const QSize &outer);
 // The screen a window is on, or the primary screen.
 QScreen *screenOf(QWidget *window);
 
-// Room left on every side of a box for the frame a window manager adds.
-constexpr int kBoxMargin = 32;
-
 // The most a box's client area may take of a screen whose available area
-// (the screen without the desktop's panels and docks) is `available`: that
-// area less kBoxMargin all round.
-QRect boxArea(const QRect &available);
+// (the screen without the desktop's panels and docks) is `available`, for a
+// window manager's `frame` round it: that area less the frame, no more.
+QRect boxArea(const QRect &available, const QMargins &frame);
+
+// The frame the window manager puts round `window`: its own once it has one,
+// before that the frame of `owner`'s window (the same desktop draws both),
+// and none without a window manager.
+QMargins expectedFrame(const QWidget *window, const QWidget *owner);
 
 // `place` moved as little as it takes for a window of `outer` size to lie
 // inside `area`; one larger than the area keeps to its top-left corner.

@@ -15,6 +15,14 @@ qint64 linesFor(qreal ink, int lineWidth) { return std::max<qint64>(1, qint64(st
 
 }  // namespace
 
+int narrowestAdvance(const QFontMetrics &fm)
+{
+    int narrowest = fm.horizontalAdvance(QLatin1Char('!'));
+    for (char16_t c = u'"'; c <= u'~'; ++c)
+        narrowest = std::min(narrowest, fm.horizontalAdvance(QChar(c)));
+    return std::max(1, narrowest);
+}
+
 bool surelyTooLarge(const QFontMetrics &fm, QStringView text, int lineWidth, int maxLines)
 {
     if (text.isEmpty())
@@ -24,6 +32,13 @@ bool surelyTooLarge(const QFontMetrics &fm, QStringView text, int lineWidth, int
     // Nothing worth showing is narrower than a pixel.
     if (text.size() > qint64(lineWidth) * maxLines)
         return true;
+    // Why the character bound holds for a text that fits: a wrapped line
+    // of printable ASCII holds at most lineWidth / narrowest of them, so
+    // maxLines lines hold at most `most` non-blank characters of the kind a
+    // score or a name is typed in. What it lets through costs a layout of
+    // at most `most` characters (plus blanks, which shape as one run each).
+    const qint64 most = qint64(lineWidth / narrowestAdvance(fm)) * maxLines;
+    qint64 inked = 0;  // characters other than blanks and line feeds
     qint64 lines = 0;  // of the paragraphs before this one
     qreal ink = 0;  // of this paragraph
     QString piece;
@@ -39,8 +54,11 @@ bool surelyTooLarge(const QFontMetrics &fm, QStringView text, int lineWidth, int
                 return true;
             continue;
         }
-        if (c != u' ')
+        if (c != u' ') {
             piece += c;
+            if (++inked > most)
+                return true;
+        }
         if (piece.size() >= kPiece && !c.isHighSurrogate()) {
             ink += fm.horizontalAdvance(piece);
             piece.clear();

@@ -1,7 +1,5 @@
 #include "ui/Faces.h"
 
-#include <QGuiApplication>
-
 const FaceMapping *faceMapping(const QString &designFace)
 {
     for (const FaceMapping &m : kFaceMappings)
@@ -21,12 +19,3 @@ QFont controlFont(const QString &designFace, int pixelSize, bool bold)
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
-
-DefaultFontScope::DefaultFontScope(const QFont &font) : m_saved(QGuiApplication::font())
-{
-    // QGuiApplication's, not QApplication's: no widget is told, and none
-    // needs to be, since every widget made meanwhile takes its parent's font.
-    QGuiApplication::setFont(font);
-}
-
-DefaultFontScope::~DefaultFontScope() { QGuiApplication::setFont(m_saved); }

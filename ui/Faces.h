@@ -1,6 +1,6 @@
 #pragma once
-// The faces the windows were laid out with, the installed faces that draw
-// them here, and the default font while a window's fields are made.
+// The faces the windows were laid out with, and the installed faces that
+// draw them here.
 
 #include <QFont>
 #include <QString>
@@ -31,18 +31,3 @@ const FaceMapping *faceMapping(const QString &designFace);
 // not know is asked for as it is. Sizes are character heights in pixels (the
 // em size), not point sizes.
 QFont controlFont(const QString &designFace, int pixelSize, bool bold);
-
-// While it lives, the application's default font is `font`, and after it
-// the one before. A QLineEdit lays its empty text out in the default font
-// before its own font reaches it: fields created in this scope with the
-// window's font load no face that is never drawn.
-class DefaultFontScope {
-public:
-    explicit DefaultFontScope(const QFont &font);
-    ~DefaultFontScope();
-    DefaultFontScope(const DefaultFontScope &) = delete;
-    DefaultFontScope &operator=(const DefaultFontScope &) = delete;
-
-private:
-    QFont m_saved;
-};

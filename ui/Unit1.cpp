@@ -87,21 +87,23 @@ void describeScoreField(TEdit *field, const std::string &player)
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName("Form1");
-    setFont(msSansSerif(11, false));
 
+    // The window's face is set on the client area, which holds every
+    // control that uses it: the menu bar beside it keeps the desktop's font,
+    // and so do the boxes, which take theirs from the application. Set as
+    // the application's font, even for a moment, it would hold the
+    // application's font at the window's face through every later change of
+    // the desktop's fonts.
     m_client = new QWidget(this);
     m_client->setObjectName("Form1Client");
+    m_client->setFont(msSansSerif(11, false));
     QPalette pal = m_client->palette();
     pal.setColor(QPalette::Window, Qt::black);
     m_client->setPalette(pal);
     m_client->setAutoFillBackground(true);
     setCentralWidget(m_client);
 
-    {
-        // The fields take the window's face from the start.
-        const DefaultFontScope windowFont(font());
-        createControls();
-    }
+    createControls();
     createMenu();
     setTabSequence();
     // Outside the client area, so that it never counts for the window's size.
@@ -348,6 +350,15 @@ void TForm1::setActiveButtons(const TBitBtn *focusedButton)
     // buttons are.
     for (TBitBtn *b : m_buttons)
         b->setActive(focusedButton ? b == focusedButton : b->isDefaultKind());
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // A desktop announces new fonts as a theme change, which reaches no
+    // widget's font: the menu bar takes the desktop's menu font again.
+    if ((event->type() == QEvent::ThemeChange || event->type() == QEvent::ApplicationFontChange) && MainMenu1)
+        MainMenu1->setFont(QApplication::font(MainMenu1));
+    return QMainWindow::event(event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

@@ -64,7 +64,7 @@ public:
     // The menu bar: N1 "Файл" holds N2 and N4, N5 "О программе..." holds N6
     // and N7. The shortcuts of N2 (Ctrl+N) and N6 (F1) work in every window
     // of the program while no modal box is open.
-    QMenuBar *MainMenu1;
+    QMenuBar *MainMenu1 = nullptr;
     QMenu *N1;
     QAction *N2, *N4;
     QMenu *N5;
@@ -97,6 +97,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void createControls();

@@ -29,7 +29,11 @@ void TForm1::createMenu()
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName("MainMenu1");
     // The menu belongs in the window, between the caption and the table,
-    // also on desktops that offer a global menu.
+    // also on desktops that offer a global menu. The program says so twice:
+    // Qt::AA_DontUseNativeMenuBar, set before the application exists, keeps
+    // Qt from asking the session bus for a global menu at all when the bar
+    // is made (a round trip at every start); this call keeps the bar in the
+    // window wherever the attribute is not set, as in the window's tests.
     MainMenu1->setNativeMenuBar(false);
     setMenuBar(MainMenu1);
 

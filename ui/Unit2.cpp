@@ -2,6 +2,7 @@
 
 #include "core/Version.h"
 #include "shell/CommandBoundary.h"
+#include "shell/EmptyTitle.h"
 #include "shell/Lifetime.h"
 #include "shell/ScreenPlacement.h"
 #include "ui/Faces.h"
@@ -39,27 +40,16 @@ TStaticText *staticText(QWidget *parent, const char *name, int left, int top, co
     return st;
 }
 
-// The frame the window manager will put round the window. Before the first
-// showing the window has no frame yet; the main window's is the best guess,
-// since both carry a caption bar of the same desktop.
-QMargins expectedFrame(const QWidget *w)
-{
-    if (const QWindow *own = w->windowHandle(); own && !own->frameMargins().isNull())
-        return own->frameMargins();
-    if (const QWidget *p = w->parentWidget())
-        if (const QWindow *main = p->window()->windowHandle())
-            return main->frameMargins();
-    return {};
-}
-
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName("AboutBox");
-    // A fixed dialog frame with only a close box; being transient for the
-    // main window keeps it off the task bar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A fixed frame with only a close box. An ordinary window, not a dialog:
+    // a window manager keeps a dialog (transient for the main window, or
+    // for the program) above the main window, which must come in front when
+    // it is clicked. skipTaskBar keeps the program to one task-bar entry.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("О программе"));
     setModal(false);
 
@@ -134,9 +124,10 @@ void TAboutBox::showWindow()
                                  : QGuiApplication::primaryScreen();
         if (screen) {
             setScreen(screen);
-            move(centredPlace(screen->geometry(), size().grownBy(expectedFrame(this))));
+            move(centredPlace(screen->geometry(), size().grownBy(expectedFrame(this, parentWidget()))));
         }
     }
+    skipTaskBar(this);
     show();
     raise();
     activateWindow();

@@ -111,6 +111,10 @@ e2e_bus_has_name() {
 # e2e_launch PROGRAM [ARGS...]: starts it in the background; sets E2E_APP_PID;
 # its output goes to $E2E_TMP/app.out and app.err.
 e2e_launch() {
+  # Emptied in the foreground: a wait that reads them must never find the
+  # words of the previous start before this one's shell opens them.
+  : >"$E2E_TMP/app.out"
+  : >"$E2E_TMP/app.err"
   "$@" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
   E2E_APP_PID=$!
   E2E_PIDS+=($E2E_APP_PID)

@@ -11,6 +11,10 @@ mkdir -p "$E2E_TMP/run" && chmod 700 "$E2E_TMP/run"
 
 # run_program ARGS...: the program with no display at all, in the background.
 run_program() {
+  # Emptied here, not only by the redirection in the background: a wait that
+  # reads it must not find the last run's words before this run starts.
+  : >"$E2E_TMP/app.out"
+  : >"$E2E_TMP/app.err"
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$E2E_TMP/run" \
     "$program" "$@" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
   E2E_APP_PID=$!

@@ -107,19 +107,27 @@ void tst_InfoBoxLayout::wrapsAtBlanksWithinHalfTheScreen()
 void tst_InfoBoxLayout::fitsUpToTheRoomThenScrolls_data()
 {
     QTest::addColumn<int>("lines");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<int>("maxText");
     QTest::addColumn<bool>("scrolls");
-    // The room is the screen less 32 pixels all round: 704 high. Less the
-    // box's own 2v + 18 + 25 = 71 that leaves 633 for the text, 45 lines
-    // of 14.
-    QTest::newRow("45 lines fit") << 45 << false;
-    QTest::newRow("46 lines scroll") << 46 << true;
-    QTest::newRow("a long line of 45 fits") << -45 << false;
-    QTest::newRow("a long line of 46 scrolls") << -46 << true;
+    // Without a frame the room is the whole screen, 768 high. Less the
+    // box's own 2v + 18 + 25 = 71 that leaves 697 for the text: 49 lines
+    // of 14 (686).
+    QTest::newRow("49 lines fit") << 49 << QMargins() << 697 << false;
+    QTest::newRow("50 lines scroll") << 50 << QMargins() << 697 << true;
+    QTest::newRow("a long line of 49 fits") << -49 << QMargins() << 697 << false;
+    QTest::newRow("a long line of 50 scrolls") << -50 << QMargins() << 697 << true;
+    // A frame of 20 + 5 pixels leaves 743 - 71 = 672: exactly 48 lines.
+    const QMargins frame(1, 20, 1, 5);
+    QTest::newRow("framed, 48 lines fit to the pixel") << 48 << frame << 672 << false;
+    QTest::newRow("framed, 49 lines scroll") << 49 << frame << 672 << true;
 }
 
 void tst_InfoBoxLayout::fitsUpToTheRoomThenScrolls()
 {
     QFETCH(int, lines);
+    QFETCH(QMargins, frame);
+    QFETCH(int, maxText);
     QFETCH(bool, scrolls);
     const QFontMetrics fm(sans(12));
     // Short lines, or (negative) one paragraph of words that wraps to as
@@ -139,17 +147,20 @@ void tst_InfoBoxLayout::fitsUpToTheRoomThenScrolls()
             many << line;
         text = many.join(' ');
     }
-    const InfoBoxGeometry g = infoBoxGeometry(fm, text, kScreen, kScreen);
-    QCOMPARE(g.maxText.height(), 633);
+    const InfoBoxGeometry g = infoBoxGeometry(fm, text, kScreen, kScreen, frame);
+    QCOMPARE(g.maxText.height(), maxText);
     QCOMPARE(g.scrolls, scrolls);
     if (scrolls) {
         QVERIFY(g.lines.isEmpty());
-        QCOMPARE(g.text.height(), 633);
+        QCOMPARE(g.text.height(), maxText);
     } else {
         QCOMPARE(g.lines.size(), std::abs(lines));
-        QCOMPARE(g.text.height(), 45 * 14);
+        QCOMPARE(g.text.height(), std::abs(lines) * 14);
     }
-    QVERIFY(QRect(32, 32, 960, 704).contains(g.box));
+    // The box with its frame inside the screen, centred where it fits.
+    const QRect outer = g.box.marginsAdded(frame);
+    QVERIFY(kScreen.contains(outer));
+    QCOMPARE(outer.top(), (kScreen.height() - outer.height()) / 2);
 }
 
 void tst_InfoBoxLayout::scrollingHeightStaysInTheRoom()
@@ -157,7 +168,7 @@ void tst_InfoBoxLayout::scrollingHeightStaysInTheRoom()
     const QFontMetrics fm(sans(12));
     InfoBoxGeometry g = infoBoxGeometry(fm, QString(100'000, u'x'), kScreen, kScreen);
     QVERIFY(g.scrolls);
-    for (auto [asked, got] : {std::pair{1, 14}, {14, 14}, {200, 200}, {633, 633}, {10'000, 633}}) {
+    for (auto [asked, got] : {std::pair{1, 14}, {14, 14}, {200, 200}, {697, 697}, {10'000, 697}}) {
         setScrollingHeight(g, asked);
         QCOMPARE(g.text.height(), got);
         QCOMPARE(g.box.height(), got + 18 + 25 + 28);

@@ -4,6 +4,7 @@
 #include "shell/InfoBoxLayout.h"
 #include "shell/Lifetime.h"
 #include "shell/MessageBoxes.h"
+#include "shell/Mnemonics.h"
 #include "shell/ScrollingText.h"
 #include "tests/support/BoxSeen.h"
 #include "tests/support/LongText.h"
@@ -21,6 +22,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWindow>
+
+#include <QTemporaryFile>
 
 #include <cmath>
 
@@ -56,6 +59,111 @@ QRect differenceFromPlain(const QImage &picture, const QString &plain, const QCo
     return diff;
 }
 
+// Waits until `box` is active and stands still: under a window manager a box
+// is placed once more when its frame is known, by the time it is active.
+void settle(QWidget *box)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), 5000);
+    for (QRect before; before != box->frameGeometry();) {
+        before = box->frameGeometry();
+        QTest::qWait(60);
+    }
+}
+
+// A shown main window for the boxes to open over, as they do in the program:
+// under a window manager its frame is the one a box is expected to get.
+class Owner {
+public:
+    Owner()
+    {
+        m_window.resize(200, 100);
+        m_window.show();
+        m_window.activateWindow();
+        setMainWindow(&m_window);
+    }
+    ~Owner()
+    {
+        setMainWindow(nullptr);
+        m_window.hide();
+    }
+    // Shown, active, and framed if it is going to be.
+    bool ready()
+    {
+        if (!QTest::qWaitForWindowActive(&m_window))
+            return false;
+        QTest::qWait(100);  // a window manager's frame extents follow the mapping
+        return true;
+    }
+    Owner(const Owner &) = delete;
+    Owner &operator=(const Owner &) = delete;
+
+private:
+    QWidget m_window;
+};
+
+// `count` words of five to nine letters, blank-separated.
+QString words(int count)
+{
+    QStringList w;
+    for (int i = 0; i < count; ++i)
+        w << QString("слово%1").arg(i);
+    return w.join(' ');
+}
+
+// `count` short lines.
+QString lines(int count)
+{
+    QStringList l;
+    for (int i = 0; i < count; ++i)
+        l << QString("строка %1").arg(i);
+    return l.join('\n');
+}
+
+// The information box's client size by its measures (u, v, half the screen's
+// width), for a text of plain words and line feeds.
+QSize designedInfoBox(const QFontMetrics &fm, const QString &text, int screenWidth)
+{
+    const int u =
+        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+    const int v = fm.height();
+    const auto half = [](int n, int num, int den) { return (n * num * 2 + den) / (den * 2); };
+    int width = 0, count = 0;
+    for (const QString &paragraph : text.split('\n')) {
+        QString line;
+        for (const QString &word : paragraph.split(' ')) {
+            const QString longer = line.isEmpty() ? word : line + ' ' + word;
+            if (line.isEmpty() || fm.size(0, longer).width() <= screenWidth / 2) {
+                line = longer;
+            } else {
+                width = std::max(width, fm.size(0, line).width());
+                ++count;
+                line = word;
+            }
+        }
+        width = std::max(width, fm.size(0, line).width());
+        ++count;
+    }
+    const int button = std::max(half(u, 25, 2), fm.horizontalAdvance("OK") + 8);
+    return {std::max(width, button) + 4 * u, count * v + half(v, 5, 4) + half(v, 7, 4) + 2 * v};
+}
+
+// The client size of the stock message box for `text`, and whether its label
+// draws all of it; empty when it does not fit `available` frame included.
+QSize stockErrorBox(const QString &text, const QRect &available, bool *showsAll)
+{
+    QMessageBox stock(QMessageBox::Critical, "Vantrel", text, QMessageBox::Ok);
+    stock.setTextFormat(Qt::PlainText);
+    stock.show();
+    const QSize size = stock.size();
+    const QRect frame = stock.frameGeometry();
+    auto *label = stock.findChild<QLabel *>("qt_msgbox_label");
+    const QRect ink = QFontMetrics(label->font())
+                          .boundingRect(QRect(0, 0, label->width(), 1 << 20), Qt::TextWordWrap, text);
+    *showsAll = ink.width() <= label->width() && ink.height() <= label->height();
+    stock.hide();
+    return frame.width() <= available.width() && frame.height() <= available.height() ? size : QSize();
+}
+
 }  // namespace
 
 class tst_MessageBoxes : public WindowTest {
@@ -76,6 +184,8 @@ private slots:
     void boxesDrawTextAsAFieldDoes();
     void longTextsFitTheScreen_data();
     void longTextsFitTheScreen();
+    void boxesFitTheirRoom_data();
+    void boxesFitTheirRoom();
 };
 
 void tst_MessageBoxes::infoBoxStandsWhereItsLayoutSays_data()
@@ -102,6 +212,7 @@ void tst_MessageBoxes::infoBoxStandsWhereItsLayoutSays()
 
     BoxSeen seen;
     ModalAnswer answer([&](QWidget *box) {
+        settle(box);
         seen = lookAtBox(box);
         QTest::keyClick(box, Qt::Key_Escape);
     });
@@ -289,6 +400,7 @@ void tst_MessageBoxes::errorBox()
     ModalAnswer answer([&](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
         QVERIFY(box);
+        settle(box);
         seen = lookAtBox(box);
         if (way == "Return")
             QTest::keyClick(box, Qt::Key_Return);
@@ -415,12 +527,15 @@ void tst_MessageBoxes::longTextsFitTheScreen()
     QFETCH(bool, scrolls);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const QString whole = errorBox ? errorBoxText(text) : text;
+    Owner owner;
+    QVERIFY(owner.ready());
 
     QRect frame, okPlace;
     bool okShown = false, scrolled = false;
     QString shownWhole, copied;
     int laidOutBlocks = -1, visibleLines = 0;
     ModalAnswer answer([&](QWidget *box) {
+        settle(box);
         frame = box->frameGeometry();
         auto *ok = errorBox ? qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)
                             : box->findChild<QPushButton *>("OK");
@@ -472,5 +587,154 @@ void tst_MessageBoxes::longTextsFitTheScreen()
     }
 }
 
-QTEST_MAIN(tst_MessageBoxes)
+void tst_MessageBoxes::boxesFitTheirRoom_data()
+{
+    QTest::addColumn<bool>("errorBox");
+    QTest::addColumn<QString>("text");
+    // False: more characters than the box lays out (they scroll), so the
+    // designed box is not asked for.
+    QTest::addColumn<bool>("laidOut");
+    const auto score = [](const QString &s) { return "'" + s + "' is not a valid floating point value"; };
+    const auto congratulation = [](const QString &name) {
+        return QString("Поздравляем!!! %1, Победитель Турнира!").arg(name);
+    };
+    for (int n = 500; n <= 3000; n += 250)
+        QTest::newRow(qPrintable(QString("error box, %1 words").arg(n))) << true << score(words(n)) << true;
+    for (int n = 50; n <= 200; n += 25) {
+        QTest::newRow(qPrintable(QString("error box, %1 lines").arg(n))) << true << score(lines(n)) << true;
+        QTest::newRow(qPrintable(QString("information box, %1 lines").arg(n))) << false << lines(n) << true;
+    }
+    for (int n : {50, 99, 150, 200, 300}) {
+        QTest::newRow(qPrintable(QString("error box, %1 digits and an x").arg(n)))
+            << true << score(QString(n, u'9') + "x") << true;
+        QTest::newRow(qPrintable(QString("information box, a name of %1 letters").arg(n)))
+            << false << congratulation(QString(n, u'Ж')) << true;
+    }
+    QTest::newRow("information box, a name of 160 Latin letters")
+        << false << congratulation(QString(160, u'a')) << true;
+    for (int n : {20, 64, 66})
+        QTest::newRow(qPrintable(QString("information box, %1 lines of names").arg(n)))
+            << false << congratulation(lines(n)) << true;
+    const QString accents = "a" + QString(60000, QChar(0x0301));
+    QTest::newRow("error box, a letter and 60,000 accents") << true << score(accents) << false;
+    QTest::newRow("information box, a letter and 60,000 accents") << false << accents << false;
+}
+
+// For every length: the box and its OK button inside the available area,
+// every character drawn inside the box's label or in its scrolling view, and
+// wherever the box as designed fits the available area, that box exactly:
+// the information box by its measures, the error box as the stock box is.
+void tst_MessageBoxes::boxesFitTheirRoom()
+{
+    QFETCH(bool, errorBox);
+    QFETCH(QString, text);
+    QFETCH(bool, laidOut);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QString whole = errorBox ? errorBoxText(text) : text;
+    const QString shown = withoutMnemonics(drawnAsInAField(whole));
+    Owner owner;
+    QVERIFY(owner.ready());
+
+    bool stockShowsAll = false;
+    QSize designed;
+    if (laidOut)
+        designed = errorBox ? stockErrorBox(drawnAsInAField(whole), available, &stockShowsAll)
+                            : designedInfoBox(QFontMetrics(messageFont()), shown, screen->geometry().width());
+
+    QRect frame, client, okPlace, labelPlace, inkPlace;
+    bool okShown = false, scrolled = false, scrollsSideways = true;
+    QString viewText;
+    ModalAnswer answer([&](QWidget *box) {
+        settle(box);
+        frame = box->frameGeometry();
+        client = box->geometry();
+        auto *ok = box->findChild<QPushButton *>();
+        QVERIFY(ok);
+        okShown = ok->isVisible();
+        okPlace = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        if (auto *view = box->findChild<ScrollingText *>(); view && view->isVisible()) {
+            scrolled = true;
+            viewText = view->text();
+            // Each line laid out for the view is as wide as the view at most.
+            scrollsSideways = false;
+            for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
+                for (int i = 0; b.layout() && i < b.layout()->lineCount(); ++i)
+                    scrollsSideways |= b.layout()->lineAt(i).naturalTextWidth() > view->viewport()->width();
+        } else {
+            auto *label = box->findChild<QLabel *>(errorBox ? "qt_msgbox_label" : "InfoText");
+            QVERIFY(label);
+            labelPlace = label->rect();
+            // The ink of the text as a painter draws it in the label's width
+            // and flags, on a canvas far larger than the label.
+            QImage canvas(label->width() + 4000, label->height() + 4000, QImage::Format_RGB32);
+            canvas.fill(Qt::white);
+            {
+                QPainter p(&canvas);
+                p.setFont(label->font());
+                p.setPen(Qt::black);
+                const int flags =
+                    errorBox ? int(Qt::TextWordWrap) : int(Qt::TextWordWrap | Qt::TextShowMnemonic);
+                p.drawText(QRect(0, 0, label->width(), canvas.height()), flags,
+                           errorBox ? label->text() : drawnAsInAField(whole));
+            }
+            for (int y = 0; y < canvas.height(); ++y) {
+                const auto *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+                for (int x = 0; x < canvas.width(); ++x)
+                    if (row[x] != qRgb(255, 255, 255))
+                        inkPlace |= QRect(x, y, 1, 1);
+            }
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    if (errorBox)
+        ShowError(text);
+    else
+        ShowInfoBox(text);
+    QVERIFY(answer.answered());
+    QVERIFY2(!answer.forced(), "Enter did not close the box");
+
+    const auto rect = [](const QRect &r) {
+        return QString("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    };
+    QVERIFY2(available.contains(frame), qPrintable("the box is " + rect(frame)));
+    QVERIFY2(okShown && available.contains(okPlace) && client.contains(okPlace),
+             qPrintable("OK is " + rect(okPlace) + " in a box of " + rect(client)));
+    if (scrolled) {
+        QVERIFY(viewText == whole);
+        QVERIFY2(!scrollsSideways, "the view hides part of a line to the side");
+    } else {
+        QVERIFY2(labelPlace.contains(inkPlace),
+                 qPrintable("the text's ink is " + rect(inkPlace) + ", the label " + rect(labelPlace)));
+    }
+    const bool designFits = !laidOut ? false
+        : errorBox                   ? designed.isValid() && stockShowsAll
+                                     : designed.width() + frame.width() - client.width() <= available.width()
+            && designed.height() + frame.height() - client.height() <= available.height();
+    if (designFits) {
+        QVERIFY2(!scrolled, "a text whose box fits scrolls");
+        QCOMPARE(client.size(), designed);
+        const QRect s = screen->geometry();
+        QCOMPARE(frame.topLeft(), QPoint((s.width() - frame.width()) / 2, (s.height() - frame.height()) / 2));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    // A screen of the size the band of too-tall boxes was seen on, and
+    // frames round the windows, so that a box is placed by its outer size.
+    QTemporaryFile config;
+    if (!config.open())
+        return 2;
+    config.write(R"({ "windowFrameMargins": true,
+        "screens": [ { "name": "screen", "x": 0, "y": 0, "width": 1280, "height": 1024 } ] })");
+    config.flush();
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    QApplication app(argc, argv);
+    tst_MessageBoxes test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_messageboxes.moc"

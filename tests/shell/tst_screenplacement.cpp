@@ -66,8 +66,10 @@ void tst_ScreenPlacement::keptInside()
 
 void tst_ScreenPlacement::boxArea()
 {
-    QCOMPARE(::boxArea(QRect(0, 0, 1024, 768)), QRect(32, 32, 960, 704));
-    QCOMPARE(::boxArea(QRect(1920, 24, 1280, 1000)), QRect(1952, 56, 1216, 936));
+    // No frame, no margin: the whole available area.
+    QCOMPARE(::boxArea(QRect(0, 0, 1024, 768), {}), QRect(0, 0, 1024, 768));
+    // A frame of 4 pixels with a 20-pixel title bar, on a second screen.
+    QCOMPARE(::boxArea(QRect(1920, 24, 1280, 1000), QMargins(4, 20, 4, 4)), QRect(1924, 44, 1272, 976));
 }
 
 QTEST_MAIN(tst_ScreenPlacement)

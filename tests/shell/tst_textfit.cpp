@@ -59,6 +59,16 @@ void tst_TextFit::fitBoundary_data()
         << QString(11, u'x') + "\n" + QString(10, u'x') + "\ny" << 10 << 3 << true;
     QTest::newRow("4 long lines in 3, caught before the end")
         << repeated(QString(300, u'x') + "\n", 4) << 300 << 3 << true;
+    // Marks that take no width count as characters: no more than the lines
+    // hold of the narrowest ASCII character (here every one is as wide).
+    const QString accent(QChar(0x0301));
+    QTest::newRow("a letter and 29 accents, 30 characters in 30")
+        << "x" + repeated(accent, 29) << 10 << 3 << false;
+    QTest::newRow("a letter and 30 accents, 31 characters in 30")
+        << "x" + repeated(accent, 30) << 10 << 3 << true;
+    QTest::newRow("110,000 accents on 70 lines of 1,000")
+        << "a" + repeated(accent, 110'000) << 1000 << 70 << true;
+    QTest::newRow("blanks are not counted") << "x" + QString(40, u' ') << 10 << 3 << false;
     // No room at all.
     QTest::newRow("empty text, no line") << QString() << 10 << 0 << true;
     QTest::newRow("empty text, one line") << QString() << 10 << 1 << false;

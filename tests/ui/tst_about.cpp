@@ -214,7 +214,8 @@ void tst_About::frameColourAndFont()
     TAboutBox &box = *f.box;
     QCOMPARE(box.windowTitle(), QString("О программе"));
     const Qt::WindowFlags flags = box.windowFlags();
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    // An ordinary window: a window manager keeps no dialog below it.
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
     QVERIFY(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
     QVERIFY(
         !(flags
@@ -231,7 +232,8 @@ void tst_About::frameColourAndFont()
     box.showWindow();
     QVERIFY(Fixture::waitActive(&box));
     QCOMPARE(box.size(), QSize(552, 320));
-    // Owned by the main window: no task-bar entry of its own.
+    // Owned by the main window (on X11 that makes no transient-for link for
+    // an ordinary window; skipTaskBar keeps it off the task bar).
     QVERIFY(box.windowHandle()->transientParent() == f.main->windowHandle());
 
     const QColor face = QApplication::palette().color(QPalette::Button);

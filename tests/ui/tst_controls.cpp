@@ -62,7 +62,6 @@ private slots:
     void editSelectsAllOnKeyboardFocusOnly();
     void editSelectionByFocusReason_data();
     void editSelectionByFocusReason();
-    void editMadeUnderDefaultFontScopeIsAsAnyOther();
     void editDrawsSunkenEdge_data();
     void editDrawsSunkenEdge();
     void editPaintsOnlyWhatShowsOfALongText_data();
@@ -279,31 +278,6 @@ void tst_Controls::editSelectionByFocusReason()
     QVERIFY(edit->hasFocus());
     QCOMPARE(edit->selectedText(), selectsAll ? QString("Анна") : QString());
     w->hide();
-}
-
-void tst_Controls::editMadeUnderDefaultFontScopeIsAsAnyOther()
-{
-    auto w = fixture();
-    w->setFont(controlFont("MS Sans Serif", 11, false));
-    const QFont desktop = QGuiApplication::font();
-    TEdit *inside = nullptr;
-    {
-        const DefaultFontScope scope(w->font());
-        QCOMPARE(QGuiApplication::font(), w->font());
-        inside = new TEdit(w.get());
-    }
-    // The default font is the desktop's again, and the field made in the
-    // scope has the font and the size of one made outside it.
-    QCOMPARE(QGuiApplication::font(), desktop);
-    auto *outside = new TEdit(w.get());
-    QCOMPARE(inside->font(), w->font());
-    QCOMPARE(inside->font(), outside->font());
-    QCOMPARE(inside->sizeHint(), outside->sizeHint());
-    inside->setText("Иванов");
-    outside->setText("Иванов");
-    inside->setGeometry(10, 10, 121, 21);
-    outside->setGeometry(10, 40, 121, 21);
-    QCOMPARE(inside->grab().toImage(), outside->grab().toImage());
 }
 
 void tst_Controls::editDrawsSunkenEdge_data()

@@ -91,13 +91,14 @@ void tst_Form1::window()
     QWidget *client = form->centralWidget();
     QCOMPARE(client->size(), QSize(793, 577));
     QCOMPARE(client->palette().color(QPalette::Window), QColor(Qt::black));
-    QCOMPARE(QFontInfo(form->font()).pixelSize(), 11);
-    // The window's face is the default font only while its controls are
-    // made: the menus, windows of their own, keep the desktop's font.
-    QVERIFY(QGuiApplication::font() != form->font());
+    QCOMPARE(QFontInfo(client->font()).pixelSize(), 11);
+    // The window's face is the client area's: the menu bar and the menus,
+    // windows of their own, keep the desktop's font.
+    QVERIFY(QGuiApplication::font() != client->font());
+    QCOMPARE(form->MainMenu1->font(), QApplication::font(form->MainMenu1));
     for (QMenu *menu : {form->N1, form->N5}) {
-        QCOMPARE(menu->font(), QGuiApplication::font());
-        QVERIFY(QFontInfo(menu->font()).family() != QFontInfo(form->font()).family());
+        QCOMPARE(menu->font(), QApplication::font(menu));
+        QVERIFY(QFontInfo(menu->font()).family() != QFontInfo(client->font()).family());
     }
     QTRY_COMPARE(focused(), static_cast<QWidget *>(form->Edit15));
     // The black shows between the controls.
