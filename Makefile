@@ -1,67 +1,89 @@
 # SPDX-FileCopyrightText: 2026 The Vantrel developers
 # SPDX-License-Identifier: MIT
-# The whole set-up: each target installs what is missing, configures, builds and runs.
+# `make run` and `make test` are the whole set-up: each first installs the
+# missing Debian packages of its groups in tools/packages.txt (tools/setup.sh
+# lists them and their size, and asks in a terminal), then configures, builds
+# and runs. A bare `make` only builds the program, with what is installed.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 # The configure, build and test preset of `make test`; CI uses `ci` (warnings as errors).
 PRESET ?= default
+SETUP = @bash tools/setup.sh
 
-.PHONY: setup test check-fast run sanitize fuzz bench package format format-check clean
+.PHONY: all setup test check-fast run sanitize fuzz bench package format format-check clean
 .PHONY: check-layers hooks
 
-setup:
-	@bash tools/setup.sh
+# The program alone (preset `run`: no tests, no benchmarks), in build/run.
+all:
+	cmake --preset run
+	cmake --build --preset run -j $(JOBS)
 
-test: setup
+# Every group a developer uses, at once.
+setup:
+	$(SETUP) build test sanitize package bench format cross
+
+run:
+	$(SETUP) build
+	cmake --preset run
+	cmake --build --preset run -j $(JOBS)
+	./build/run/app/vantrel
+
+test:
+	$(SETUP) build test
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
 	ctest --preset $(PRESET) -j $(JOBS)
 
 # The edit-compile-test loop: every test but the end-to-end ones.
-check-fast: setup
+check-fast:
+	$(SETUP) build test
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset fast -j $(JOBS)
 
-run: setup
-	cmake --preset default
-	cmake --build --preset default -j $(JOBS) --target vantrel
-	./build/default/app/vantrel
-
-sanitize: setup
+sanitize:
+	$(SETUP) build test sanitize
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
-fuzz: setup
+# The fuzzer is built from the core and the tests' model of the conversion.
+fuzz:
+	$(SETUP) build test sanitize
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	bash fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
-bench: setup
-	cmake --preset default
-	cmake --build --preset default -j $(JOBS)
-	bash bench/run.sh build/default
+# The start-up benchmark runs on the tests' private X server.
+bench:
+	$(SETUP) build test bench
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	bash bench/run.sh build/bench
 
 # The same commit gives the same .deb, byte for byte, in any folder at any
 # time: file times are the last commit's, and the package preset maps the
 # source folder out of the binary (.ci/package-check.sh checks it).
 package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct)
-package: setup
+package:
+	$(SETUP) build test package
 	cmake --preset package
 	cmake --build --preset package -j $(JOBS)
 	cd build/package && cpack -G DEB
 
 # Rewrites the C++ files in the style of .clang-format; format-check only looks.
 format:
+	$(SETUP) format
 	bash tools/format.sh
 
 format-check:
+	$(SETUP) format
 	bash tools/format.sh --check
 
 # The layer rule, read from what the compiler read: the program's four layers
 # are built (the start of any build of the tree) and their dependencies checked.
-check-layers: setup
+check-layers:
+	$(SETUP) build test
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS) --target vantrel
 	bash .ci/check-layers.sh build/$(PRESET) vantrel

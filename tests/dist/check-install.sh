@@ -13,6 +13,12 @@ set -euo pipefail
 build=$1
 root=$2
 source=$(cd "$(dirname "$0")/../.." && pwd)
+# The tools the checks read the files with, and the package of each.
+for need in file:file man:man-db lexgrog:man-db desktop-file-validate:desktop-file-utils \
+            appstreamcli:appstream dpkg-parsechangelog:dpkg-dev; do
+  command -v "${need%%:*}" >/dev/null ||
+    { echo "FAIL: ${need%%:*} is not installed: install the Debian package ${need#*:}"; exit 1; }
+done
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 rm -rf "$root"
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null

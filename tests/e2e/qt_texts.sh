@@ -12,6 +12,8 @@
 program=$1
 e2e_require xdotool xwininfo import qtpaths6
 e2e_require_python_module pyatspi
+catalogue="$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_ru.qm"
+[ -f "$catalogue" ] || e2e_fail "Qt's catalogue $catalogue is missing: install the Debian package qt6-translations-l10n"
 e2e_start_x
 e2e_start_accessibility
 e2e_launch "$program"

@@ -3,6 +3,7 @@
 // fontconfig's configuration as the program loads it before QApplication:
 // the same rules as fontconfig's own start, the user's files among them.
 #include "shell/FontConfiguration.h"
+#include "tests/support/Installed.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -79,6 +80,12 @@ public:
     }
 
 private slots:
+    void initTestCase()
+    {
+        const QString missing = missingFace(kAliasedFace, "fonts-dejavu-core");
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
     void userAliasTakesEffect();
     void sameRulesAsFontconfigsOwnStart_data();
     void sameRulesAsFontconfigsOwnStart();

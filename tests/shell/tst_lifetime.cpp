@@ -41,7 +41,11 @@ protected:
     void closeWindows() override { setMainWindow(nullptr); }
 
 private slots:
-    void initTestCase() { installShellServices(); }
+    void initTestCase() override
+    {
+        WindowTest::initTestCase();
+        installShellServices();
+    }
 
     void closingTheMainWindowEnds_data()
     {

@@ -4,6 +4,7 @@
 // Russian and leaves the boxes' "OK" as the program has it; missing, the
 // program goes on in English after one line on stderr.
 #include "shell/Shell.h"
+#include "tests/support/Installed.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/WindowTest.h"
 
@@ -55,6 +56,13 @@ bool hasCyrillic(const QString &text)
 class tst_QtTranslation : public WindowTest {
     Q_OBJECT
 private slots:
+    void initTestCase() override
+    {
+        WindowTest::initTestCase();
+        const QString missing = missingQtCatalogue("qtbase_ru", "qt6-translations-l10n");
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
     void cleanup() override
     {
         // A translator removes itself from the application when deleted.

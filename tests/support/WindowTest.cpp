@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/WindowTest.h"
 
+#include "tests/support/Installed.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -34,6 +36,8 @@ void verifyNothingLeftOpen()
         QVERIFY2(!w->isVisible(),
                  qPrintable("a test left a window open: " + w->objectName() + " " + w->windowTitle()));
 }
+
+void WindowTest::initTestCase() { verifyProgramFacesInstalled(); }
 
 void WindowTest::cleanup()
 {

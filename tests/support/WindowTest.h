@@ -38,5 +38,8 @@ protected:
     virtual void closeWindows() {}
 
 protected slots:
+    // Fails the whole file when a face the windows draw with is missing; a
+    // test's own initTestCase() calls it first.
+    virtual void initTestCase();
     virtual void cleanup();
 };

@@ -78,7 +78,7 @@ QByteArray builtInPicture()
 class tst_About : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void initTestCase() override;
 
     void controls_data();
     void controls();
@@ -102,6 +102,7 @@ private slots:
 
 void tst_About::initTestCase()
 {
+    WindowTest::initTestCase();
     // Both screens of the test platform (see main) and their window frames.
     const QList<QScreen *> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The widget kinds on their own, each in a small fixture window.
 #include "tests/support/FindPicture.h"
+#include "tests/support/Installed.h"
 #include "tests/support/WindowTest.h"
 #include "ui/BitBtn.h"
 #include "ui/Controls.h"
@@ -45,6 +46,13 @@ bool showActive(QWidget *w)
 class tst_Controls : public WindowTest {
     Q_OBJECT
 private slots:
+    void initTestCase() override
+    {
+        WindowTest::initTestCase();
+        const QString missing = missingFace("DejaVu Sans", "fonts-dejavu-core");
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
     void designFacesDrawInInstalledFaces_data();
     void designFacesDrawInInstalledFaces();
 

@@ -82,7 +82,7 @@ BoxSeen answerNextBox(const std::function<void()> &command)
 class tst_HostileInput : public Form1Test {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void initTestCase() override;
 
     void typedTextIsShownAsText_data();
     void typedTextIsShownAsText();
@@ -109,6 +109,7 @@ private:
 
 void tst_HostileInput::initTestCase()
 {
+    WindowTest::initTestCase();
     QVERIFY(m_dir.isValid());
     m_picture = m_dir.filePath("probe.png");
     QImage picture(4, 4, QImage::Format_RGB32);

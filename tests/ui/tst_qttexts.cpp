@@ -5,6 +5,7 @@
 // Russian, not Qt's English defaults.
 #include "shell/QtTranslation.h"
 #include "tests/support/Form1Test.h"
+#include "tests/support/Installed.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -46,7 +47,13 @@ QString notRussian(const QStringList &texts)
 class tst_QtTexts : public Form1Test {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(installQtTranslation()); }
+    void initTestCase() override
+    {
+        WindowTest::initTestCase();
+        const QString missing = missingQtCatalogue("qtbase_ru", "qt6-translations-l10n");
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QVERIFY(installQtTranslation());
+    }
 
     // What a right click on a name field opens: the field's own menu, read
     // while it is open.
