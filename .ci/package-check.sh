@@ -61,6 +61,11 @@ lintian --info --fail-on error,warning "${debs[0]}" || { echo "lintian found err
 echo "lintian: no error, no warning"
 bash .ci/check-depends.sh "${debs[0]}"
 
+# The installed package is the machine's own: two checks on one machine
+# would remove it under each other, so one at a time installs, starts and
+# removes it (the lock is held until this script ends).
+exec 9>/run/lock/vantrel-package-check
+flock 9
 $sudo apt-get install -y -qq "${debs[0]}"
 [ -x /usr/bin/vantrel ] || { echo "/usr/bin/vantrel is not installed"; exit 1; }
 
