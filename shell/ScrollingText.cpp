@@ -4,6 +4,7 @@
 
 #include "shell/BidiText.h"
 #include "shell/FieldText.h"
+#include "shell/KeptPalette.h"
 
 #include <QMimeData>
 #include <QTextBoundaryFinder>
@@ -86,9 +87,7 @@ ScrollingText::ScrollingText(const QString &text, QWidget *parent) : QPlainTextE
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The OK button keeps the keyboard; a click here is for selecting.
     setFocusPolicy(Qt::ClickFocus);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, pal.color(QPalette::Window));
-    setPalette(pal);
+    keepPalette(this, [](QPalette &pal) { pal.setColor(QPalette::Base, pal.color(QPalette::Window)); });
     document()->setDocumentMargin(0);
 
     const QString shown = drawnAsInAField(text);

@@ -14,6 +14,7 @@
 #include "shell/FieldText.h"
 #include "shell/FontConfiguration.h"
 #include "shell/InfoBoxLayout.h"
+#include "shell/KeptPalette.h"
 #include "shell/Lifetime.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Mnemonics.h"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Controls.h"
 
+#include "shell/KeptPalette.h"
 #include "shell/Mnemonics.h"
 #include "ui/ControlDrawing.h"
 
@@ -368,12 +369,17 @@ TPanel::TPanel(QWidget *parent) : QWidget(parent)
 {
     // Paints its whole rectangle; not marked opaque, as TTextLine says why.
     setFocusPolicy(Qt::NoFocus);
+    keepPalette(this, [this](QPalette &pal) {
+        if (m_color.isValid())
+            pal.setColor(QPalette::Window, m_color);
+    });
 }
 
 QColor TPanel::color() const { return palette().color(QPalette::Window); }
 
 void TPanel::setColor(const QColor &color)
 {
+    m_color = color;
     QPalette pal = palette();
     pal.setColor(QPalette::Window, color);
     setPalette(pal);

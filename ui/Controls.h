@@ -122,10 +122,14 @@ public:
     explicit TPanel(QWidget *parent = nullptr);
 
     QColor color() const;
+    // Kept through palette changes from outside (KeptPalette.h).
     void setColor(const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_color;
 };
 
 // One line of text in a static control: text plus 2 pixels all round, in

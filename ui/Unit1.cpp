@@ -5,6 +5,7 @@
 #include "shell/BidiText.h"
 #include "shell/CaptionText.h"
 #include "shell/EmptyTitle.h"
+#include "shell/KeptPalette.h"
 #include "shell/Lifetime.h"
 #include "ui/Announcer.h"
 #include "ui/Faces.h"
@@ -99,9 +100,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     m_client = new QWidget(this);
     m_client->setObjectName("Form1Client");
     m_client->setFont(msSansSerif(11, false));
-    QPalette pal = m_client->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    m_client->setPalette(pal);
+    keepPalette(m_client, [](QPalette &pal) { pal.setColor(QPalette::Window, Qt::black); });
     m_client->setAutoFillBackground(true);
     setCentralWidget(m_client);
 

@@ -5,6 +5,7 @@
 #include "core/Version.h"
 #include "shell/CommandBoundary.h"
 #include "shell/EmptyTitle.h"
+#include "shell/KeptPalette.h"
 #include "shell/Lifetime.h"
 #include "shell/ScreenPlacement.h"
 #include "ui/Faces.h"
@@ -56,21 +57,23 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     setModal(false);
 
     setFont(controlFont(QStringLiteral("MS Sans Serif"), 11, false));
-    QPalette pal = palette();
-    const QColor buttonFace = pal.color(QPalette::Button);
-    pal.setColor(QPalette::Window, buttonFace);
-    setPalette(pal);
     setAutoFillBackground(true);
     setFixedSize(552, 320);
 
     Label1 = make<TLabel>(this, "Label1", 328, 160);
-    Label1->setColor(pal.color(QPalette::WindowText));
     Label1->setText(QStringLiteral("разработчикам библиотеки Qt,"));
 
     // One pixel taller than the client area: its bottom edge is never seen.
     Panel1 = make<TPanel>(this, "Panel1", 0, 0);
     Panel1->resize(321, 321);
-    Panel1->setColor(buttonFace);
+
+    // The ground is the system's button face and the label the system's
+    // window text, also after the system's colours change.
+    keepPalette(this, [this](QPalette &pal) {
+        pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+        Label1->setColor(pal.color(QPalette::WindowText));
+        Panel1->setColor(pal.color(QPalette::Button));
+    });
 
     Image1 = make<TImage>(Panel1, "Image1", 0, 0);
     Image1->resize(321, 241);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The scrolling view of a text too large for a box: shown in pieces cut
 // where a character ends, each read as the whole text reads, and copied as
-// it was given, whatever part is selected.
+// it was given, whatever part is selected; on the box's own ground.
 #include "shell/BidiText.h"
 #include "shell/FieldText.h"
 #include "shell/ScrollingText.h"
@@ -26,6 +26,7 @@ class tst_ScrollingText : public QObject {
 private slots:
     void copiesTheTextAsGiven_data();
     void copiesTheTextAsGiven();
+    void groundIsTheBoxsThroughPaletteChanges();
 };
 
 void tst_ScrollingText::copiesTheTextAsGiven_data()
@@ -155,6 +156,21 @@ void tst_ScrollingText::copiesTheTextAsGiven()
         view.copy();
         QCOMPARE(QApplication::clipboard()->text(), text.mid(from[a], from[b] - from[a]));
     }
+}
+
+// The text lies on the box's ground, not on a field's white, also after a
+// theme (qt6ct, for one) has set its palette on the view itself.
+void tst_ScrollingText::groundIsTheBoxsThroughPaletteChanges()
+{
+    ScrollingText view(QStringLiteral("текст"));
+    QCOMPARE(view.palette().color(QPalette::Base), view.palette().color(QPalette::Window));
+    QPalette theme(QColor(0x30, 0x30, 0x30));
+    theme.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    theme.setColor(QPalette::Base, Qt::white);
+    view.setPalette(theme);
+    QCOMPARE(view.palette().color(QPalette::Base), QColor(0x20, 0x20, 0x20));
+    QApplication::setPalette(theme);
+    QCOMPARE(view.palette().color(QPalette::Base), QColor(0x20, 0x20, 0x20));
 }
 
 QTEST_MAIN(tst_ScrollingText)

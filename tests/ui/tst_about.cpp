@@ -84,6 +84,8 @@ private slots:
     void controls();
     void ourOwnLinesFitTheWindow();
     void frameColourAndFont();
+    void followsTheSystemsColours_data();
+    void followsTheSystemsColours();
 
     void pictureDecodedAtFirstShowingOnly();
     void corruptPictureLeavesBarePanel_data();
@@ -245,6 +247,43 @@ void tst_About::frameColourAndFont()
     QCOMPARE(rgbAt(shot, 200, 270), face.rgb());  // the panel below the update line
     QCOMPARE(box.Panel1->color(), face);
     box.hideWindow();
+}
+
+// The system's colours change while the window is open: through the
+// application's palette, or as qt6ct applies them, on every widget.
+void tst_About::followsTheSystemsColours_data()
+{
+    QTest::addColumn<bool>("everyWidget");
+    QTest::newRow("the application's palette") << false;
+    QTest::newRow("a palette set on every widget") << true;
+}
+
+void tst_About::followsTheSystemsColours()
+{
+    QFETCH(bool, everyWidget);
+    Fixture f;
+    TAboutBox &box = *f.box;
+    box.showWindow();
+    QVERIFY(Fixture::waitActive(&box));
+    const QPalette before = QApplication::palette();
+    QPalette dark(QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xf0, 0xe0, 0xd0));
+    if (everyWidget) {
+        for (QWidget *w : QApplication::allWidgets())
+            w->setPalette(dark);
+    } else {
+        QApplication::setPalette(dark);
+    }
+    QTest::qWait(50);
+    const QImage shot = box.grab().toImage();
+    const QRgb face = dark.color(QPalette::Button).rgb();
+    QApplication::setPalette(before);
+    box.hideWindow();
+    QCOMPARE(rgbAt(shot, 540, 300), face);
+    QCOMPARE(rgbAt(shot, 200, 270), face);
+    QCOMPARE(box.Label1->textColour(), dark.color(QPalette::WindowText));
+    QCOMPARE(box.StaticText2->textColour(), dark.color(QPalette::WindowText));
 }
 
 // ---------------------------------------------------------------- picture

@@ -71,6 +71,8 @@ void tst_DesktopChanges::designedColoursHold_data()
     QTest::newRow("the style's standard palette") << QString("standard");
     QTest::newRow("a theme change") << QString("theme");
     QTest::newRow("the theme's palette and font changed") << QString("theme palette");
+    // As qt6ct applies a change of the desktop's settings.
+    QTest::newRow("a palette set on every widget") << QString("every widget");
 }
 
 void tst_DesktopChanges::designedColoursHold()
@@ -109,6 +111,10 @@ void tst_DesktopChanges::designedColoursHold()
         QGuiApplicationPrivate::platform_theme = saved;
         QCOMPARE(now, was);
         return;
+    } else if (change == "every widget") {
+        const QPalette grey(QColor(0xef, 0xef, 0xef));
+        for (QWidget *w : QApplication::allWidgets())
+            w->setPalette(grey);
     } else if (change == "theme") {
         QEvent e(QEvent::ThemeChange);
         for (QWindow *w : QGuiApplication::allWindows())
