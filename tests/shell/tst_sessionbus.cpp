@@ -5,6 +5,7 @@
 // process is left with when the session names none.
 #include "shell/SessionBus.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -117,26 +118,34 @@ private:
 // A real bus daemon listening at `path`, ended with the object.
 class RealBus {
 public:
-    explicit RealBus(const QString &path) : m_path(path)
+    explicit RealBus(const QString &path)
     {
         const QByteArray escaped = QUrl::toPercentEncoding(path, "/", "~");
         m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_daemon.start("dbus-daemon", {"--session", "--nofork", "--address=unix:path=" + escaped});
+        m_daemon.start("dbus-daemon",
+                       {"--session", "--nofork", "--print-address", "--address=unix:path=" + escaped});
         m_daemon.waitForStarted(10000);
-        // Listening once the socket is there: 10 s holds on a busy machine.
-        for (int i = 0; i < 400 && m_daemon.state() == QProcess::Running && !QFile::exists(path); ++i)
-            QTest::qWait(25);
+        // The daemon prints its address once it listens. The socket's file
+        // is there a moment earlier, from bind() before listen(), and a
+        // connection in that moment is refused: on two busy cores it was.
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_address.contains('\n') && m_daemon.state() == QProcess::Running
+               && waited.elapsed() < 10000) {
+            m_daemon.waitForReadyRead(100);
+            m_address += m_daemon.readAllStandardOutput();
+        }
     }
     ~RealBus()
     {
         m_daemon.terminate();
         m_daemon.waitForFinished(10000);
     }
-    bool running() const { return m_daemon.state() == QProcess::Running && QFile::exists(m_path); }
+    bool running() const { return m_daemon.state() == QProcess::Running && m_address.contains('\n'); }
 
 private:
-    QString m_path;
     QProcess m_daemon;
+    QByteArray m_address;
 };
 
 // Sets the two variables the bus is found by, and puts them back.
@@ -216,10 +225,11 @@ void tst_SessionBus::answers()
     }
     const std::string address = bus == "disabled:" ? "disabled:" : "unix:path=" + path.toStdString();
 
-    // Silent buses take the whole second; a live one answers long before.
+    // Silent buses take the whole second. A live one answers long before,
+    // but is given ten on a busy machine: a wait it ends costs nothing.
     std::string said;
-    const BusAnswer answer = askSessionBus(address, Clock::now() + 1s, &said);
-    QCOMPARE(answer, expected);
+    const BusAnswer answer = askSessionBus(address, Clock::now() + (bus == "daemon" ? 10s : 1s), &said);
+    QVERIFY2(answer == expected, ("answered " + std::to_string(int(answer)) + ": " + said).c_str());
     QVERIFY2(QString::fromStdString(said).contains(why), said.c_str());
 }
 
