@@ -97,9 +97,12 @@ e2e_log "no bus named: none started"
 
 # No bus named, but the user's bus socket is there: the program is on it.
 user_bus=$XDG_RUNTIME_DIR/bus
-dbus-daemon --session --nofork --address="unix:path=$user_bus" 2>/dev/null &
+# Listening once it prints its address: its socket's file is there a
+# moment earlier (bind before listen), and a connection then is refused.
+dbus-daemon --session --nofork --address="unix:path=$user_bus" --print-address=3 \
+  3>"$E2E_TMP/user-bus-address" 2>/dev/null &
 E2E_PIDS+=($!)
-e2e_until 30 "the user's bus to make its socket" test -S "$user_bus"
+e2e_until 30 "the user's bus to give its address" test -s "$E2E_TMP/user-bus-address"
 env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" "$program" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
 E2E_APP_PID=$!
 E2E_PIDS+=($E2E_APP_PID)
