@@ -28,12 +28,11 @@ e2e_expect 10 focus=Edit15 Edit15=Anna
 at=$("$E2E_PY" "$(dirname "$0")/main_window.py" --centre 10 Edit15) || e2e_fail "no field Edit15"
 xdotool mousemove $at click 3
 menu=""
-for _ in $(seq 100); do
+menu_shown() {
   menu=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | grep -v -x "$w" | head -n 1)
-  [ -n "$menu" ] && break
-  sleep 0.05
-done
-[ -n "$menu" ] || e2e_fail "a right click on the name field opened no menu"
+  [ -n "$menu" ]
+}
+e2e_until 30 "the context menu of a right click on the name field" menu_shown
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
   /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
 read -r mx my mw mh <<<"$(geometry "$menu")"
@@ -51,11 +50,11 @@ if [ -n "${VANTREL_SHOT_DIR:-}" ]; then
   mkdir -p "$VANTREL_SHOT_DIR" && cp "$E2E_TMP/menu.png" "$VANTREL_SHOT_DIR/context-menu.png"
 fi
 xdotool key Escape
-for _ in $(seq 100); do
-  [ "$(e2e_visible_windows "$E2E_APP_PID")" -eq 1 ] && break
-  sleep 0.05
-done
-[ "$(e2e_visible_windows "$E2E_APP_PID")" -eq 1 ] || e2e_fail "Esc did not close the menu"
+menu_closed() {
+  E2E_SEEN="$(e2e_visible_windows "$E2E_APP_PID") windows shown"
+  [ "${E2E_SEEN%% *}" -eq 1 ]
+}
+e2e_until 30 "Esc to close the context menu" menu_closed
 e2e_close_window "$w"
 e2e_wait_exit "$E2E_APP_PID" 20
 [ "$E2E_EXIT" -eq 0 ] || e2e_fail "exit code $E2E_EXIT"
