@@ -10,11 +10,7 @@
 program=$1
 e2e_require openbox xprop xdotool xwininfo
 e2e_start_x 1280x1024x24
-mkdir -p "$E2E_TMP/home"
-HOME="$E2E_TMP/home" openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-E2E_PIDS+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-e2e_until 30 "openbox to manage the screen" wm_running
+e2e_start_openbox
 
 HOME="$E2E_TMP/home" DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb e2e_launch "$program"
 main=$(e2e_wait_window "$E2E_APP_PID")

@@ -82,6 +82,21 @@ e2e_start_x() {
   e2e_log "X server on $DISPLAY"
 }
 
+# e2e_start_openbox [ARGS...]: openbox on the X server, with a HOME of its
+# own in $E2E_TMP/home; returns once it manages the screen.
+e2e_start_openbox() {
+  e2e_require openbox xprop
+  mkdir -p "$E2E_TMP/home"
+  HOME="$E2E_TMP/home" openbox --sm-disable "$@" >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  E2E_OPENBOX_PID=$!
+  e2e_until 30 "openbox to manage the screen" e2e_openbox_running
+}
+e2e_openbox_running() {
+  kill -0 "$E2E_OPENBOX_PID" 2>/dev/null || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start"; }
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 # e2e_start_session_bus: a private D-Bus session bus for the X server.
 e2e_start_session_bus() {
   e2e_require dbus-daemon

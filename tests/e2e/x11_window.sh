@@ -13,13 +13,6 @@ e2e_log "without a window manager"
 "$test_program" || e2e_fail "the window test failed without a window manager"
 
 command -v openbox >/dev/null 2>&1 || e2e_skip "openbox is not installed (passed without a window manager)"
-openbox --sm-disable --config-file /dev/null >"$E2E_TMP/openbox.log" 2>&1 &
-E2E_PIDS+=($!)
-wm=${E2E_PIDS[-1]}
-wm_running() {
-  kill -0 "$wm" 2>/dev/null || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start"; }
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-e2e_until 30 "openbox to manage the screen" wm_running
+e2e_start_openbox --config-file /dev/null
 e2e_log "under openbox"
 "$test_program" || e2e_fail "the window test failed under openbox"
