@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // What ends the program from outside: SIGTERM and SIGHUP end a running
 // program at once with 0, without getting back to the event loop's end.
-#include <QProcess>
+#include "ShellProbe.h"
 #include <QTest>
 
 class tst_EndRequests : public QObject {
@@ -24,16 +24,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, mustShow);
         QFETCH(QString, mustNotShow);
-        QProcess probe;
-        probe.start(SHELL_PROBE, {mode});
-        QVERIFY(probe.waitForFinished(20000));
-        const QString err = QString::fromLocal8Bit(probe.readAllStandardError());
-        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(probe.exitCode(), 0);
-        const QString out = QString::fromLocal8Bit(probe.readAllStandardOutput());
-        QVERIFY2(out.contains(mustShow), qPrintable(out));
-        QVERIFY2(!out.contains(mustNotShow), qPrintable(out));
-        QVERIFY2(!err.contains("Sanitizer"), qPrintable(err));
+        expectProbeEnds(mode, mustShow, mustNotShow);
     }
 };
 

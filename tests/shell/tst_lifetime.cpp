@@ -4,11 +4,11 @@
 // 0, other windows follow its minimising, and ExitNow ends at once.
 #include "shell/CommandBoundary.h"
 #include "shell/Lifetime.h"
+#include "ShellProbe.h"
 #include "tests/support/WindowTest.h"
 
 #include <QDialog>
 #include <QEventLoop>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -114,16 +114,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, mustShow);
         QFETCH(QString, mustNotShow);
-        QProcess probe;
-        probe.start(SHELL_PROBE, {mode});
-        QVERIFY(probe.waitForFinished(20000));
-        const QString err = QString::fromLocal8Bit(probe.readAllStandardError());
-        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(probe.exitCode(), 0);
-        const QString out = QString::fromLocal8Bit(probe.readAllStandardOutput());
-        QVERIFY2(out.contains(mustShow), qPrintable(out));
-        QVERIFY2(!out.contains(mustNotShow), qPrintable(out));
-        QVERIFY2(!err.contains("Sanitizer"), qPrintable(err));
+        expectProbeEnds(mode, mustShow, mustNotShow);
     }
 };
 
