@@ -51,6 +51,37 @@ private:
     QPlatformTheme *m_platform;
 };
 
+// The desktop changes to `palette` and Liberation Serif 14 px, announced
+// as a platform theme announces it, and changes back at the end of scope.
+class DesktopChange {
+public:
+    explicit DesktopChange(const QPalette &palette) : m_theme(QGuiApplicationPrivate::platform_theme)
+    {
+        m_theme.newPalette = palette;
+        m_theme.newFont = QFont("Liberation Serif");
+        m_theme.newFont.setPixelSize(14);
+        m_theme.changed = true;
+        m_saved = QGuiApplicationPrivate::platform_theme;
+        QGuiApplicationPrivate::platform_theme = &m_theme;
+        announce();
+    }
+    ~DesktopChange()
+    {
+        m_theme.changed = false;
+        announce();
+        QGuiApplicationPrivate::platform_theme = m_saved;
+    }
+
+private:
+    static void announce()
+    {
+        QWindowSystemInterface::handleThemeChange();
+        QCoreApplication::processEvents();
+    }
+    ChangingTheme m_theme;
+    QPlatformTheme *m_saved;
+};
+
 }  // namespace
 
 class tst_DesktopChanges : public Form1Test {
@@ -95,20 +126,11 @@ void tst_DesktopChanges::designedColoursHold()
     } else if (change == "standard") {
         QApplication::setPalette(QApplication::style()->standardPalette());
     } else if (change == "theme palette") {
-        ChangingTheme theme(QGuiApplicationPrivate::platform_theme);
-        theme.newPalette = QPalette(QColor(0xef, 0xef, 0xef));
-        theme.newFont = QFont("Liberation Serif");
-        theme.newFont.setPixelSize(14);
-        theme.changed = true;
-        QPlatformTheme *saved = QGuiApplicationPrivate::platform_theme;
-        QGuiApplicationPrivate::platform_theme = &theme;
-        QWindowSystemInterface::handleThemeChange();
-        QCoreApplication::processEvents();
-        const QList<QRgb> now = look();
-        theme.changed = false;
-        QWindowSystemInterface::handleThemeChange();
-        QCoreApplication::processEvents();
-        QGuiApplicationPrivate::platform_theme = saved;
+        QList<QRgb> now;
+        {
+            DesktopChange desktop(QPalette(QColor(0xef, 0xef, 0xef)));
+            now = look();
+        }
         QCOMPARE(now, was);
         return;
     } else if (change == "every widget") {
@@ -148,38 +170,30 @@ void tst_DesktopChanges::desktopFontReachesBoxesAndMenuBar()
     const QFont labelFace = form->Label1->font();
     QCOMPARE(QFontInfo(windowFace).pixelSize(), 11);
 
-    ChangingTheme theme(QGuiApplicationPrivate::platform_theme);
-    theme.newPalette = QApplication::palette();
-    theme.newFont = QFont("Liberation Serif");
-    theme.newFont.setPixelSize(14);
-    theme.changed = true;
-    QPlatformTheme *saved = QGuiApplicationPrivate::platform_theme;
-    QGuiApplicationPrivate::platform_theme = &theme;
-    QWindowSystemInterface::handleThemeChange();
-    QCoreApplication::processEvents();
-
     QFont infoFont, errorFont;
+    QFontInfo bar{QFont()};
+    QFont edit, button, label;
     {
-        ModalAnswer answer([&](QWidget *box) {
-            infoFont = box->findChild<QLabel *>("InfoText")->font();
-            QTest::keyClick(box, Qt::Key_Escape);
-        });
-        ShowInfoBox("Поздравляем!!! Анна, Победитель Турнира!");
+        DesktopChange desktop(QApplication::palette());
+        {
+            ModalAnswer answer([&](QWidget *box) {
+                infoFont = box->findChild<QLabel *>("InfoText")->font();
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            ShowInfoBox("Поздравляем!!! Анна, Победитель Турнира!");
+        }
+        {
+            ModalAnswer answer([&](QWidget *box) {
+                errorFont = box->findChild<QLabel *>("qt_msgbox_label")->font();
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            ShowError("'abc' is not a valid floating point value");
+        }
+        bar = QFontInfo(form->MainMenu1->font());
+        edit = form->Edit1->font();
+        button = form->BitBtn1->font();
+        label = form->Label1->font();
     }
-    {
-        ModalAnswer answer([&](QWidget *box) {
-            errorFont = box->findChild<QLabel *>("qt_msgbox_label")->font();
-            QTest::keyClick(box, Qt::Key_Escape);
-        });
-        ShowError("'abc' is not a valid floating point value");
-    }
-    const QFontInfo bar(form->MainMenu1->font());
-    const QFont edit = form->Edit1->font(), button = form->BitBtn1->font(), label = form->Label1->font();
-
-    theme.changed = false;
-    QWindowSystemInterface::handleThemeChange();
-    QCoreApplication::processEvents();
-    QGuiApplicationPrivate::platform_theme = saved;
 
     const std::pair<const char *, QFontInfo> seen[] = {
         {"information box", QFontInfo(infoFont)}, {"error box", QFontInfo(errorFont)}, {"menu bar", bar}};
