@@ -103,6 +103,21 @@ private:
         QCOMPARE(field->text(), text);
     }
 
+    // Copies the names, applies the name and the fee, and plays every round
+    // with the first player of each pairing winning: the box the final
+    // shows, the first name field's player's congratulation.
+    BoxSeen playToTheCongratulation()
+    {
+        for (TEdit *score : {form->Edit1, form->Edit9, form->Edit13})
+            score->setText("2");
+        for (TEdit *score : {form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6, form->Edit7,
+                             form->Edit8, form->Edit10, form->Edit11, form->Edit12, form->Edit14})
+            score->setText("1");
+        for (TBitBtn *button : {form->BitBtn1, form->BitBtn5, form->BitBtn6, form->BitBtn2, form->BitBtn3})
+            QTest::mouseClick(button, Qt::LeftButton);
+        return answerNextBox([&] { QTest::mouseClick(form->BitBtn4, Qt::LeftButton); });
+    }
+
     QTemporaryDir m_dir;
     QString m_picture;
 };
@@ -163,14 +178,7 @@ void tst_HostileInput::typedTextIsShownAsText()
         otherNames[k]->setText(kNames[k + 1]);
     paste(form->Edit23, typed);
     paste(form->Edit24, typed);
-    for (TEdit *score : {form->Edit1, form->Edit9, form->Edit13})
-        score->setText("2");
-    for (TEdit *score : {form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6, form->Edit7,
-                         form->Edit8, form->Edit10, form->Edit11, form->Edit12, form->Edit14})
-        score->setText("1");
-    for (TBitBtn *button : {form->BitBtn1, form->BitBtn5, form->BitBtn6, form->BitBtn2, form->BitBtn3})
-        QTest::mouseClick(button, Qt::LeftButton);
-    const BoxSeen info = answerNextBox([&] { QTest::mouseClick(form->BitBtn4, Qt::LeftButton); });
+    const BoxSeen info = playToTheCongratulation();
     QCOMPARE(info.kind, QString("InfoBox"));
     QCOMPARE(info.labelText, congratulation(drawn));
     QCOMPARE(info.labelFormat, Qt::PlainText);
@@ -219,14 +227,7 @@ void tst_HostileInput::typedTextCannotTurnTheProgramsWordsRound()
     form->Edit15->setText(typed);
     form->Edit23->setText(typed);
     form->Edit24->setText(typed);
-    for (TEdit *score : {form->Edit1, form->Edit9, form->Edit13})
-        score->setText("2");
-    for (TEdit *score : {form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6, form->Edit7,
-                         form->Edit8, form->Edit10, form->Edit11, form->Edit12, form->Edit14})
-        score->setText("1");
-    for (TBitBtn *button : {form->BitBtn1, form->BitBtn5, form->BitBtn6, form->BitBtn2, form->BitBtn3})
-        QTest::mouseClick(button, Qt::LeftButton);
-    const BoxSeen info = answerNextBox([&] { QTest::mouseClick(form->BitBtn4, Qt::LeftButton); });
+    const BoxSeen info = playToTheCongratulation();
     QCOMPARE(info.kind, QString("InfoBox"));
     const auto [infoBefore, infoAfter] = frameSizes(kCongratulation);
     QVERIFY2(programWordsReadInOrder(info.labelText, messageFont(), infoBefore, infoAfter),
