@@ -33,7 +33,7 @@ app=${VANTREL_ARM64_APP:-0}
   libxcb1-dev:arm64 libxcb-damage0-dev:arm64)
 missing=()
 for p in g++-aarch64-linux-gnu qemu-user "${arm64_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null | grep -q '^i[iWt]' || missing+=("$p")  # as setup.sh
 done
 if [ ${#missing[@]} -ne 0 ]; then
   echo "arm64: installing ${missing[*]}"

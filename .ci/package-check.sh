@@ -21,7 +21,7 @@ builds=$(mktemp -d)
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  if dpkg-query -W -f='${Status}' vantrel 2>/dev/null | grep -q 'install ok installed'; then
+  if dpkg-query -W -f='${db:Status-Abbrev}' vantrel 2>/dev/null | grep -q '^i[iWt]'; then
     $sudo apt-get remove -y -qq vantrel >/dev/null || true
   fi
   rm -rf "$scratch" "$builds"

@@ -18,9 +18,11 @@ for group in "$@"; do
     /^\[.*\]$/ { on = ($0 == g); next }
     on { sub(/#.*/, ""); gsub(/[[:space:]]/, ""); if ($0 != "") print }' "$list")
 done
+# Installed: "ii", or "it"/"iW" while another dpkg on the machine runs the
+# triggers of man-db and the like, which leaves them installed all along.
 missing=()
 for p in $(printf '%s\n' "${wanted[@]}" | sort -u); do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null | grep -q '^i[iWt]' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
