@@ -4,7 +4,9 @@
 # The layers point one way: core <- shell <- ui <- app. A file reads only from
 # its own layer or below, and the core reads no Qt at all; the tests of a
 # layer (tests/core, tests/shell, tests/ui) keep to the same rule, with
-# tests/support beside them.
+# tests/support beside them. The shell lives in rooms, one folder per job
+# (shell/boxes/...), and its tests in the same rooms under tests/shell. No two
+# files use each other, in any layer: that is one job or a missing third file.
 #
 # Checked from what the compiler really read, the dependencies Ninja logged
 # for each object file, not from how an #include is spelled: a shell file
@@ -107,6 +109,10 @@ awk -F'\t' -v src="$src" -v build="$build" '
     return part[1]
   }
   function shown(path) { return index(path, src "/") == 1 ? substr(path, length(src) + 2) : path }
+  # A file and its header are one unit: shell/boxes/MessageBoxes.
+  function unit(path) { sub(/\.[^.\/]*$/, "", path); return path }
+  # A shell file, or a shell test, outside every room: shell/X.cpp, tests/shell/tst_x.cpp.
+  function roomless(path) { return path ~ /^(tests\/)?shell\/[^\/]*$/ }
   function allowed(layer, test, dep,    below) {
     if (dep == "system") return 1
     if (dep == "Qt") return layer != "core"
@@ -128,11 +134,16 @@ awk -F'\t' -v src="$src" -v build="$build" '
       tested[object] = test
       source[object] = shown(real[$2])
       if (layer[object] != "") checked++
+      if (roomless(source[object]) && !(source[object] in homeless)) homeless[source[object]] = 1
     }
     if (layer[object] == "") next
+    file = shown(real[$2])
+    if (file != real[$2]) {
+      if (roomless(file)) homeless[file] = 1
+      if (unit(file) != unit(source[object])) uses[unit(source[object]) "\t" unit(file)] = 1
+    }
     dep = where(real[$2])
     if (allowed(layer[object], tested[object], dep)) next
-    file = shown(real[$2])
     what = (tested[object] ? "tests/" : "") layer[object]
     line = "  " source[object] " (or a header it includes) reads " file " (" dep ")"
     if (!(line in seen)) { seen[line] = 1; broken[what] = broken[what] line "\n" }
@@ -142,7 +153,18 @@ awk -F'\t' -v src="$src" -v build="$build" '
     for (what in broken) {
       printf "layer check: %s reads from above its layer:\n%s", what, broken[what] > "/dev/stderr"
     }
+    for (file in homeless) {
+      printf "layer check: %s lies in no room of the shell (shell/<room>/, tests/shell/<room>/)\n", file > "/dev/stderr"
+      status = 1
+    }
+    for (pair in uses) {
+      split(pair, u, "\t")
+      if (u[1] < u[2] && ((u[2] "\t" u[1]) in uses)) {
+        printf "layer check: %s and %s use each other\n", u[1], u[2] > "/dev/stderr"
+        status = 1
+      }
+    }
     if (checked == 0) { print "layer check: no object of core, shell, ui, app or their tests" > "/dev/stderr"; exit 2 }
-    if (!status) printf "layer check: core <- shell <- ui <- app holds in the %d objects read\n", checked
+    if (!status) printf "layer check: core <- shell <- ui <- app, the shell in rooms, no two files using each other: holds in the %d objects read\n", checked
     exit status
   }' "$scratch/resolved" "$scratch/pairs"

@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Vantrel developers
 // SPDX-License-Identifier: MIT
 // The program's entry: start-up in its fixed order, the event loop, and the
-// ordinary end. Commands end the program through the shell (shell/Lifetime.h).
+// ordinary end. Commands end the program through the shell (shell/lifetime/).
 #include "app/CommandLine.h"
-#include "shell/DecimalSeparator.h"
-#include "shell/EndRequests.h"
-#include "shell/FontConfiguration.h"
-#include "shell/Lifetime.h"
-#include "shell/QtTranslation.h"
-#include "shell/SessionBus.h"
-#include "shell/StartupChecks.h"
+#include "shell/lifetime/DecimalSeparator.h"
+#include "shell/lifetime/EndRequests.h"
+#include "shell/lifetime/FontConfiguration.h"
+#include "shell/lifetime/Lifetime.h"
+#include "shell/lifetime/QtTranslation.h"
+#include "shell/lifetime/SessionBus.h"
+#include "shell/lifetime/ShellServices.h"
+#include "shell/lifetime/StartupChecks.h"
 #include "ui/ProgramStyle.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"

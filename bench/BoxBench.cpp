@@ -17,7 +17,7 @@
 // Prints Google Benchmark's table (median of the repetitions), then the
 // medians once more with their ratio to the one-line box.
 
-#include "shell/Shell.h"
+#include "shell/lifetime/DecimalSeparator.h"
 #include "ui/Unit1.h"
 
 #include <benchmark/benchmark.h>

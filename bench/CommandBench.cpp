@@ -20,7 +20,7 @@
 // repeated runs (its "Time" column is the timed part; its "CPU" column also
 // counts the untimed preparation), then the medians once more.
 
-#include "shell/Shell.h"
+#include "shell/lifetime/DecimalSeparator.h"
 #include "ui/Unit1.h"
 
 #include <benchmark/benchmark.h>

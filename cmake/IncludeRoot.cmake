@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # vantrel_include_root(<target> <PUBLIC|PRIVATE> <folder>)
 #
-# Headers are included by their path from the top of the tree ("shell/Mnemonics.h"),
+# Headers are included by their path from the top of the tree ("shell/text/Mnemonics.h"),
 # but the top of the tree is nobody's include folder: it would let every target find
 # every header. Each library instead gets a folder of its own in the build tree that
 # holds a single link, <folder> -> the sources of <folder>, and exposes that folder to

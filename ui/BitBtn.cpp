@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/BitBtn.h"
 
-#include "shell/Mnemonics.h"
+#include "shell/text/Mnemonics.h"
 #include "ui/ControlDrawing.h"
 
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ControlDrawing.h"
 
-#include "shell/TextFit.h"
+#include "shell/text/TextFit.h"
 
 #include <QColor>
 #include <QFontMetrics>

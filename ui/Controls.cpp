@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Controls.h"
 
-#include "shell/KeptPalette.h"
-#include "shell/Mnemonics.h"
+#include "shell/desktop/KeptPalette.h"
+#include "shell/text/Mnemonics.h"
 #include "ui/ControlDrawing.h"
 
 #include <QAccessible>

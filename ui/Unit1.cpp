@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit1.h"
 
-#include "shell/BidiText.h"
-#include "shell/CaptionText.h"
-#include "shell/EmptyTitle.h"
-#include "shell/KeptPalette.h"
-#include "shell/Lifetime.h"
+#include "shell/text/BidiText.h"
+#include "shell/text/CaptionText.h"
+#include "shell/desktop/EmptyTitle.h"
+#include "shell/desktop/KeptPalette.h"
+#include "shell/lifetime/Lifetime.h"
 #include "ui/Announcer.h"
 #include "ui/Faces.h"
 #include "ui/FitToChildren.h"

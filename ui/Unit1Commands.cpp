@@ -5,10 +5,11 @@
 // through the shell's runCommand, so nothing it throws reaches Qt.
 #include "ui/Unit1.h"
 
-#include "shell/BidiText.h"
-#include "shell/CommandBoundary.h"
-#include "shell/Lifetime.h"
-#include "shell/MessageBoxes.h"
+#include "shell/text/BidiText.h"
+#include "shell/commands/CommandBoundary.h"
+#include "shell/lifetime/ExitNow.h"
+#include "shell/lifetime/Lifetime.h"
+#include "shell/boxes/MessageBoxes.h"
 #include "ui/Announcer.h"
 #include "ui/Unit2.h"
 

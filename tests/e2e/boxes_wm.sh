@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Vantrel developers
 # SPDX-License-Identifier: MIT
-# The message boxes' own tests (tests/shell/tst_messageboxes) once more on a
+# The message boxes' own tests (tests/shell/boxes/tst_messageboxes) once more on a
 # real X server with a window manager (openbox), which frames the boxes and
 # tells their frame only once they are mapped: every box fits the screen with
 # its frame and stands centred by its frame.

@@ -4,7 +4,7 @@
 // in the README. Everything goes through the real commands but the final,
 // which is decided on the table directly: the command's congratulation box
 // would wait for an answer.
-#include "shell/Shell.h"
+
 #include "ui/Unit1.h"
 
 #include <QApplication>

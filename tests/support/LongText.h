@@ -5,7 +5,7 @@
 // with no blank, many short words, many short lines. Numbered, so that a
 // piece lost shows.
 
-#include "shell/ScrollingText.h"
+#include "shell/boxes/ScrollingText.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -28,12 +28,12 @@ inline int score() { return kVersion; }'
   put core/Score.cpp <<<'#include "core/Score.h"'
   put build/generated/core/Version.h <<<'#pragma once
 inline constexpr int kVersion = 1;'
-  put shell/Boxes.h <<<'#pragma once
+  put shell/boxes/Boxes.h <<<'#pragma once
 #include "core/Score.h"
 #include <QtCore/qglobal.h>'
-  put shell/Boxes.cpp <<<'#include "shell/Boxes.h"'
+  put shell/boxes/Boxes.cpp <<<'#include "shell/boxes/Boxes.h"'
   put ui/Faces.h <<<'#pragma once
-#include "shell/Boxes.h"'
+#include "shell/boxes/Boxes.h"'
   put ui/Faces.cpp <<<'#include "ui/Faces.h"'
   put app/Project1.cpp <<<'#include "ui/Faces.h"'
   put tests/core/oracle/Oracle.h <<<'#pragma once'
@@ -41,7 +41,7 @@ inline constexpr int kVersion = 1;'
 #include "oracle/Oracle.h"'
   put tests/support/WindowTest.h <<<'#pragma once
 #include <QtCore/qglobal.h>'
-  put tests/shell/tst_boxes.cpp <<<'#include "shell/Boxes.h"
+  put tests/shell/boxes/tst_boxes.cpp <<<'#include "shell/boxes/Boxes.h"
 #include "tests/support/WindowTest.h"'
   put tests/ui/tst_faces.cpp <<<'#include "ui/Faces.h"
 #include "tests/support/WindowTest.h"'
@@ -108,27 +108,38 @@ expect() {
 }
 
 expect "a clean tree holds" 0 "holds in the 7 objects read"
-expect "a shell file climbing into ui" 1 "shell/Boxes.cpp (or a header it includes) reads ui/Faces.h (ui)" \
-  "echo '#include \"../ui/Faces.h\"' >>shell/Boxes.cpp"
+expect "a shell file climbing into ui" 1 "shell/boxes/Boxes.cpp (or a header it includes) reads ui/Faces.h (ui)" \
+  "echo '#include \"../../ui/Faces.h\"' >>shell/boxes/Boxes.cpp"
 expect "a shell header read through its include folder climbing into ui" 1 \
-  "shell/Boxes.cpp (or a header it includes) reads ui/Faces.h (ui)" \
-  "echo '#include \"../ui/Faces.h\"' >>shell/Boxes.h"
+  "shell/boxes/Boxes.cpp (or a header it includes) reads ui/Faces.h (ui)" \
+  "echo '#include \"../../ui/Faces.h\"' >>shell/boxes/Boxes.h"
 expect "ui reading app" 1 "ui/Faces.cpp (or a header it includes) reads app/Main.h (app)" \
   "put app/Main.h <<<'#pragma once' && echo '#include \"../app/Main.h\"' >>ui/Faces.cpp"
 expect "the core reading Qt" 1 "core/Score.cpp (or a header it includes) reads" \
   "echo '#include <QtCore/qglobal.h>' >>core/Score.h"
 expect "the core reading Qt is named as Qt" 1 "(Qt)" \
   "echo '#include <QtCore/qglobal.h>' >>core/Score.cpp"
-expect "a shell test reaching the windows" 1 "tests/shell/tst_boxes.cpp (or a header it includes) reads ui/Faces.h" \
-  "echo '#include \"../../ui/Faces.h\"' >>tests/shell/tst_boxes.cpp"
-expect "a core test reading the shell" 1 "tests/core/ScoreTest.cpp (or a header it includes) reads shell/Boxes.h" \
-  "echo '#include \"../../shell/Boxes.h\"' >>tests/core/ScoreTest.cpp"
+expect "a shell test reaching the windows" 1 "tests/shell/boxes/tst_boxes.cpp (or a header it includes) reads ui/Faces.h" \
+  "echo '#include \"../../../ui/Faces.h\"' >>tests/shell/boxes/tst_boxes.cpp"
+expect "a core test reading the shell" 1 "tests/core/ScoreTest.cpp (or a header it includes) reads shell/boxes/Boxes.h" \
+  "echo '#include \"../../shell/boxes/Boxes.h\"' >>tests/core/ScoreTest.cpp"
 expect "a core test reading a window test's helper" 1 \
   "tests/core/ScoreTest.cpp (or a header it includes) reads tests/ui/Faces.h (tests/ui)" \
   "put tests/ui/Faces.h <<<'#pragma once' && echo '#include \"../ui/Faces.h\"' >>tests/core/ScoreTest.cpp"
 expect "the program's code reading a test's helper" 1 "ui/Faces.cpp (or a header it includes) reads tests/support/WindowTest.h" \
   "echo '#include \"tests/support/WindowTest.h\"' >>ui/Faces.cpp"
-AFTER_BUILD="sleep 0.01; touch shell/Boxes.h" \
+expect "a shell file outside every room" 1 "shell/Loose.cpp lies in no room of the shell" \
+  "put shell/Loose.cpp <<<'#include \"shell/boxes/Boxes.h\"'"
+expect "a shell header outside every room" 1 "shell/Loose.h lies in no room of the shell" \
+  "put shell/Loose.h <<<'#pragma once' && echo '#include \"shell/Loose.h\"' >>shell/boxes/Boxes.cpp"
+expect "a shell test outside every room" 1 "tests/shell/tst_loose.cpp lies in no room of the shell" \
+  "put tests/shell/tst_loose.cpp <<<'#include \"shell/boxes/Boxes.h\"'"
+expect "two files using each other" 1 "shell/boxes/Boxes and shell/text/Fit use each other" \
+  "put shell/text/Fit.h <<<'#pragma once' && put shell/text/Fit.cpp <<<'#include \"shell/boxes/Boxes.h\"' && echo '#include \"shell/text/Fit.h\"' >>shell/boxes/Boxes.cpp"
+expect "two headers of one file pair using each other" 1 "ui/Faces and ui/Pens use each other" \
+  "put ui/Pens.h <<<'#pragma once' && put ui/Pens.cpp <<<'#include \"ui/Pens.h\"
+#include \"ui/Faces.h\"' && echo '#include \"ui/Pens.h\"' >>ui/Faces.cpp"
+AFTER_BUILD="sleep 0.01; touch shell/boxes/Boxes.h" \
   expect "a tree edited since its build is refused" 2 "is not built or not current"
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

@@ -4,7 +4,8 @@
 // controls: "n4" chooses the menu item Выход, "bitbtn7" presses the Выход
 // button. Prints "loop ended with N" if the event loop runs out, and "later
 // event" if an event queued after the command is still handled.
-#include "shell/Shell.h"
+#include "shell/lifetime/Lifetime.h"
+#include "shell/lifetime/ShellServices.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 

@@ -4,7 +4,8 @@
 // every way to close it or not.
 #include "ui/Unit2.h"
 
-#include "shell/Shell.h"
+#include "shell/desktop/EmptyTitle.h"
+#include "shell/lifetime/Lifetime.h"
 #include "ui/Faces.h"
 #include "ui/Product.h"
 #include "tests/support/WindowTest.h"

@@ -3,7 +3,7 @@
 // The main window's commands as a user gives them: typing, Enter, clicks on
 // the buttons and the menu, and the two shortcuts, in the main window and in
 // the about window; the ends of the program in a child process.
-#include "shell/Shell.h"
+
 #include "tests/support/BoxSeen.h"
 #include "tests/support/Form1Test.h"
 #include "tests/support/ModalAnswer.h"

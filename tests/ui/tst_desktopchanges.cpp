@@ -12,7 +12,7 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QTest>
-#include "shell/MessageBoxes.h"
+#include "shell/boxes/MessageBoxes.h"
 #include "tests/support/ModalAnswer.h"
 #include <QLabel>
 #include <QMenuBar>

@@ -6,7 +6,8 @@
 // title line, an entry fee. Each is shown character for character as plain
 // text, never read as markup, and nothing it names is opened.
 #include "core/Score.h"
-#include "shell/Shell.h"
+#include "shell/boxes/MessageBoxes.h"
+#include "shell/boxes/ScrollingText.h"
 #include "tests/support/BoxSeen.h"
 #include "tests/support/Form1Test.h"
 #include "tests/support/ModalAnswer.h"

@@ -3,7 +3,7 @@
 // The words Qt itself shows in the main window, with Qt's Russian catalogue
 // installed as the program installs it: the fields' context menus are
 // Russian, not Qt's English defaults.
-#include "shell/QtTranslation.h"
+#include "shell/lifetime/QtTranslation.h"
 #include "tests/support/Form1Test.h"
 #include "tests/support/Installed.h"
 

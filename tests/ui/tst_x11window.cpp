@@ -3,7 +3,8 @@
 // The main window on a real X server, with or without a window manager (run
 // by tests/e2e/x11_window.sh): what the window system is told of a huge
 // tournament name, and where a window widened by a long name stands.
-#include "shell/Shell.h"
+
+#include "shell/text/CaptionText.h"
 #include "tests/support/Form1Test.h"
 
 #include <QGuiApplication>

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
+#include "shell/boxes/ScreenPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+QPoint centredPlace(const QRect &screen, const QSize &outer)
+{
+    // Integer division rounds toward zero, also for a negative leftover.
+    const int left = std::max(0, (screen.width() - outer.width()) / 2);
+    const int top = std::max(0, (screen.height() - outer.height()) / 2);
+    return screen.topLeft() + QPoint(left, top);
+}
+
+QScreen *screenOf(QWidget *window)
+{
+    if (window && window->screen())
+        return window->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+QRect boxArea(const QRect &available, const QMargins &frame) { return available.marginsRemoved(frame); }
+
+QMargins expectedFrame(const QWidget *window, const QWidget *owner)
+{
+    if (const QWindow *own = window ? window->windowHandle() : nullptr; own && !own->frameMargins().isNull())
+        return own->frameMargins();
+    if (const QWindow *other = owner ? owner->window()->windowHandle() : nullptr)
+        return other->frameMargins();
+    return {};
+}
+
+QPoint keptInside(const QRect &area, const QPoint &place, const QSize &outer)
+{
+    const int x = std::max(area.left(), std::min(place.x(), area.left() + area.width() - outer.width()));
+    const int y = std::max(area.top(), std::min(place.y(), area.top() + area.height() - outer.height()));
+    return {x, y};
+}

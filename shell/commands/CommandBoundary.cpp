@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
+// The command boundary: whatever a command throws stops here and becomes the
+// error box, so that no exception crosses a Qt frame.
+#include "shell/commands/CommandBoundary.h"
+
+#include "core/Score.h"
+#include "shell/text/BidiText.h"
+#include "shell/boxes/MessageBoxes.h"
+
+#include <QString>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <typeinfo>
+
+QString describeFailure(std::exception_ptr failure, QString *kind)
+{
+    auto demangle = [](const char *name) {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void *)> d(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                  std::free);
+        return QString::fromUtf8(status == 0 && d ? d.get() : name);
+    };
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EConvertError &e) {
+        // The whole text: what() would end at a NUL byte of the score. The
+        // score is set apart from the words around it, which it must not
+        // turn round.
+        if (kind)
+            *kind = demangle(typeid(e).name());
+        return withUserTextIsolated(QString::fromStdString(e.message()), kConvertErrorMessage.before,
+                                    kConvertErrorMessage.after);
+    } catch (const std::exception &e) {
+        if (kind)
+            *kind = demangle(typeid(e).name());
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        const std::type_info *t = abi::__cxa_current_exception_type();
+        if (kind)
+            *kind = t ? demangle(t->name()) : QStringLiteral("unknown");
+        return QStringLiteral("Неизвестная ошибка");
+    }
+}
+
+void runCommand(const std::function<void()> &command, const std::function<void()> &show) noexcept
+{
+    std::optional<QString> failure;
+    try {
+        command();
+    } catch (...) {
+        try {
+            failure = describeFailure(std::current_exception());
+        } catch (...) {}
+    }
+    if (show) {
+        try {
+            show();
+        } catch (...) {
+            try {
+                if (!failure)
+                    failure = describeFailure(std::current_exception());
+            } catch (...) {}
+        }
+    }
+    if (failure) {
+        try {
+            ShowError(*failure);
+        } catch (...) {}
+    }
+}

@@ -1,0 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
+#pragma once
+// The process-wide services, started once a QApplication exists.
+
+// The decimal separator follows locale changes (followLocaleChanges), and a
+// session end or SIGTERM/SIGHUP exits at once (exitOnEndRequests). Safe to
+// call twice.
+void installShellServices();

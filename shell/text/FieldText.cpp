@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
+#include "shell/text/FieldText.h"
+
+#include <algorithm>
+
+namespace {
+
+// What QLineEdit draws as a blank: the C0 controls but the tab, and the two
+// Unicode separators. The line feed is a line break in a box.
+bool drawnAsBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n') || u == QChar::LineSeparator
+        || u == QChar::ParagraphSeparator;
+}
+
+}  // namespace
+
+bool drawnDifferentlyInAField(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), drawnAsBlank);
+}
+
+QString drawnAsInAField(const QString &text)
+{
+    if (!drawnDifferentlyInAField(text))
+        return text;
+    QString shown = text;
+    std::replace_if(shown.begin(), shown.end(), drawnAsBlank, QChar(QChar::Nbsp));
+    return shown;
+}

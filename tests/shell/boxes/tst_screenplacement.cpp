@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
+// Where windows and boxes go on a screen.
+#include "shell/boxes/ScreenPlacement.h"
+
+#include <QTest>
+
+class tst_ScreenPlacement : public QObject {
+    Q_OBJECT
+private slots:
+    void centredPlace_data();
+    void centredPlace();
+    void keptInside_data();
+    void keptInside();
+    void boxArea();
+};
+
+void tst_ScreenPlacement::centredPlace_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("even leftover") << QRect(0, 0, 1024, 768) << QSize(556, 324) << QPoint(234, 222);
+    QTest::newRow("odd leftover rounds down")
+        << QRect(0, 0, 1025, 769) << QSize(556, 324) << QPoint(234, 222);
+    QTest::newRow("exact fit") << QRect(0, 0, 556, 324) << QSize(556, 324) << QPoint(0, 0);
+    QTest::newRow("taller than the screen") << QRect(0, 0, 800, 301) << QSize(556, 324) << QPoint(122, 0);
+    QTest::newRow("wider than the screen by one")
+        << QRect(0, 0, 555, 400) << QSize(556, 324) << QPoint(0, 38);
+    QTest::newRow("second monitor") << QRect(1920, 0, 1280, 1024) << QSize(556, 324)
+                                    << QPoint(1920 + 362, 350);
+    QTest::newRow("monitor left of the primary")
+        << QRect(-1281, -100, 1281, 1024) << QSize(556, 324) << QPoint(-1281 + 362, -100 + 350);
+}
+
+void tst_ScreenPlacement::centredPlace()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QSize, outer);
+    QFETCH(QPoint, place);
+    QCOMPARE(::centredPlace(screen, outer), place);
+}
+
+void tst_ScreenPlacement::keptInside_data()
+{
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QPoint>("kept");
+    // Inside the area (32, 32) to (991, 735).
+    QTest::newRow("inside: unmoved") << QPoint(100, 100) << QSize(200, 100) << QPoint(100, 100);
+    QTest::newRow("right edge exactly on the area's")
+        << QPoint(792, 100) << QSize(200, 100) << QPoint(792, 100);
+    QTest::newRow("a pixel past the right") << QPoint(793, 100) << QSize(200, 100) << QPoint(792, 100);
+    QTest::newRow("a pixel past the bottom") << QPoint(100, 637) << QSize(200, 100) << QPoint(100, 636);
+    QTest::newRow("left of the area") << QPoint(0, 100) << QSize(200, 100) << QPoint(32, 100);
+    QTest::newRow("above the area") << QPoint(100, 10) << QSize(200, 100) << QPoint(100, 32);
+    QTest::newRow("larger than the area: its top-left corner")
+        << QPoint(500, 500) << QSize(2000, 2000) << QPoint(32, 32);
+}
+
+void tst_ScreenPlacement::keptInside()
+{
+    QFETCH(QPoint, place);
+    QFETCH(QSize, outer);
+    QFETCH(QPoint, kept);
+    QCOMPARE(::keptInside(QRect(32, 32, 960, 704), place, outer), kept);
+}
+
+void tst_ScreenPlacement::boxArea()
+{
+    // No frame, no margin: the whole available area.
+    QCOMPARE(::boxArea(QRect(0, 0, 1024, 768), {}), QRect(0, 0, 1024, 768));
+    // A frame of 4 pixels with a 20-pixel title bar, on a second screen.
+    QCOMPARE(::boxArea(QRect(1920, 24, 1280, 1000), QMargins(4, 20, 4, 4)), QRect(1924, 44, 1272, 976));
+}
+
+QTEST_MAIN(tst_ScreenPlacement)
+#include "tst_screenplacement.moc"

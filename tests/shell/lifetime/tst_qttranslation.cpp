@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
+// Qt's Russian catalogue: installed from Qt's folder it turns Qt's own words
+// Russian and leaves the boxes' "OK" as the program has it; missing, the
+// program goes on in English after one line on stderr.
+#include "shell/boxes/MessageBoxes.h"
+#include "shell/lifetime/QtTranslation.h"
+#include "tests/support/Installed.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/WindowTest.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// What installQtTranslation wrote on stderr, read back from a file that
+// stood in for file descriptor 2 during the call.
+struct Installed {
+    bool ok = false;
+    QStringList stderrLines;
+};
+
+Installed install(const QString &folder)
+{
+    QTemporaryFile capture;
+    if (!capture.open())
+        qFatal("no temporary file");
+    std::fflush(stderr);
+    const int saved = dup(2);
+    dup2(capture.handle(), 2);
+    Installed result;
+    result.ok = installQtTranslation(folder);
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    capture.seek(0);
+    result.stderrLines = QString::fromUtf8(capture.readAll()).split('\n', Qt::SkipEmptyParts);
+    return result;
+}
+
+bool hasCyrillic(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+}  // namespace
+
+class tst_QtTranslation : public WindowTest {
+    Q_OBJECT
+private slots:
+    void initTestCase() override
+    {
+        WindowTest::initTestCase();
+        const QString missing = missingQtCatalogue("qtbase_ru", "qt6-translations-l10n");
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
+    void cleanup() override
+    {
+        // A translator removes itself from the application when deleted.
+        qDeleteAll(qApp->findChildren<QTranslator *>());
+        WindowTest::cleanup();
+    }
+
+    void installs_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("from Qt's own folder") << true;
+        QTest::newRow("from a folder without the catalogue") << false;
+    }
+
+    void installs()
+    {
+        QFETCH(bool, present);
+        QTemporaryDir empty;
+        const Installed r = install(present ? QString() : empty.path());
+        QCOMPARE(r.ok, present);
+        if (present) {
+            QVERIFY2(r.stderrLines.isEmpty(), qPrintable(r.stderrLines.join('\n')));
+        } else {
+            QCOMPARE(r.stderrLines.size(), 1);
+            QVERIFY2(r.stderrLines.first().contains("qtbase_ru"), qPrintable(r.stderrLines.first()));
+        }
+        // A word of a field's context menu, and a key name.
+        const QString selectAll = QCoreApplication::translate("QLineEdit", "Select All");
+        const QString space = QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText);
+        if (present) {
+            QCOMPARE(selectAll, QString("Выделить всё"));
+            QCOMPARE(space, QString("Пробел"));
+        } else {
+            QCOMPARE(selectAll, QString("Select All"));
+            QCOMPARE(space, QString("Space"));
+        }
+    }
+
+    // The catalogue has words of its own for Qt's standard buttons; the
+    // error box's button must still read "OK", as the program draws it.
+    void errorBoxKeepsItsOk()
+    {
+        QVERIFY(install({}).ok);
+        QVERIFY(hasCyrillic(QCoreApplication::translate("QPlatformTheme", "Cancel")));
+        QString buttonText;
+        ModalAnswer answer([&](QWidget *box) {
+            if (auto *b = box->findChild<QPushButton *>())
+                buttonText = b->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        ShowError(QStringLiteral("'x' is not a valid floating point value"));
+        QVERIFY(answer.answered());
+        QCOMPARE(buttonText, QString("OK"));
+    }
+};
+
+QTEST_MAIN(tst_QtTranslation)
+#include "tst_qttranslation.moc"
