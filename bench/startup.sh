@@ -8,8 +8,10 @@
 #     bar and one line of Cyrillic text in Liberation Sans, so it sets up
 #     fontconfig and loads a face as the program must;
 #   - the empty window: what Qt itself costs without any text.
-# It does so in two sessions: a bare X server, and one with a private D-Bus
-# session bus, the AT-SPI bus and Qt's accessibility on, as on a desktop.
+# It does so in three sessions: a bare X server, one with a private D-Bus
+# session bus, the AT-SPI bus and Qt's accessibility on, as on a desktop, and
+# a headless weston (Wayland), timed from weston's own timeline
+# (bench/startup/wayland_probe.py).
 # Prints the medians, both ratios, the instructions from exec to the end of
 # the first paint (callgrind, one run of each: they are steady on a busy
 # machine, where milliseconds are not) and whether the targets are met.
@@ -21,7 +23,7 @@
 #   STARTUP_WARMUP=2      unmeasured runs of each first (page cache, font cache)
 #   STARTUP_SETTLE_MS=500 idle time after the first paint before closing, so that
 #                         work deferred past the first paint still counts in the RSS
-#   STARTUP_SESSIONS="bare a11y"  the sessions to run, in this order
+#   STARTUP_SESSIONS="bare a11y wayland"  the sessions to run, in this order
 #   STARTUP_INSTRUCTIONS=1 count instructions with callgrind (0: skip; it takes
 #                         a few seconds a program)
 #   STARTUP_STRICT=1      exit with status 3 when a target is missed
@@ -33,10 +35,11 @@ build=$(cd "$build" && pwd)
 runs=${STARTUP_RUNS:-15}
 warmup=${STARTUP_WARMUP:-2}
 settle=${STARTUP_SETTLE_MS:-500}
-sessions=${STARTUP_SESSIONS:-bare a11y}
+sessions=${STARTUP_SESSIONS:-bare a11y wayland}
 count_instructions=${STARTUP_INSTRUCTIONS:-1}
 strict=${STARTUP_STRICT:-0}
 probe=$build/bench/startup/startup_probe
+wayland_probe=$(cd "$(dirname "$0")" && pwd)/startup/wayland_probe.py
 declare -A exe=(
   [program]=${STARTUP_PROGRAM:-$build/app/vantrel}
   [fair]=$build/bench/startup/startup_fair_floor
@@ -44,7 +47,8 @@ declare -A exe=(
 )
 names=(program fair empty)
 declare -A label=([program]="program" [fair]="fair floor" [empty]="empty window")
-declare -A session_title=([bare]="bare X server" [a11y]="D-Bus session, AT-SPI bus, QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")
+declare -A session_title=([bare]="bare X server" [a11y]="D-Bus session, AT-SPI bus, QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"
+                          [wayland]="headless weston (Wayland), no session bus")
 
 # Targets: the program against the fair floor, in every session.
 time_target=1.05   # exec to the mapped window
@@ -56,9 +60,13 @@ done
 [[ $runs =~ ^[1-9][0-9]*$ && $warmup =~ ^[0-9]+$ && $settle =~ ^[0-9]+$ ]] ||
   { echo "startup.sh: STARTUP_RUNS, STARTUP_WARMUP and STARTUP_SETTLE_MS must be whole numbers" >&2; exit 2; }
 for s in $sessions; do
-  [ -n "${session_title[$s]:-}" ] || { echo "startup.sh: unknown session '$s' (bare, a11y)" >&2; exit 2; }
+  [ -n "${session_title[$s]:-}" ] || { echo "startup.sh: unknown session '$s' (bare, a11y, wayland)" >&2; exit 2; }
 done
 command -v Xvfb >/dev/null || { echo "startup.sh: Xvfb is not installed (make setup)" >&2; exit 1; }
+if [[ " $sessions " == *" wayland "* ]] && ! command -v weston >/dev/null; then
+  echo "startup.sh: weston is not installed: no Wayland session"
+  sessions=$(tr ' ' '\n' <<<"$sessions" | grep -vx wayland | xargs)
+fi
 if [ "$count_instructions" = 1 ] && ! command -v valgrind >/dev/null; then
   echo "startup.sh: valgrind is not installed: no instruction counts"
   count_instructions=0
@@ -110,8 +118,10 @@ base_env=(env -i
   QT_QPA_PLATFORM=xcb)
 session_pids=()
 
-# start_session NAME: sets run_env for it, starting its buses if it has any.
+# start_session NAME: sets run_env and probe_cmd for it, starting its buses
+# or its compositor if it has any.
 start_session() {
+  probe_cmd=("$probe")
   case "$1" in
   bare)
     run_env=("${base_env[@]}" DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-session-bus" NO_AT_BRIDGE=1)
@@ -142,6 +152,21 @@ start_session() {
     [ "$up" = 1 ] || { echo "startup.sh: the AT-SPI bus did not start" >&2; exit 1; }
     run_env=("${base_env[@]}" DBUS_SESSION_BUS_ADDRESS="$bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
     ;;
+  wayland)
+    # weston's timeline (its times are CLOCK_MONOTONIC) says when a surface
+    # got its first content and when the output was repainted with it.
+    : >"$tmp/weston.log"
+    "${base_env[@]}" weston --backend=headless-backend.so --socket=vantrel-bench --idle-time=0 \
+      --width=1280 --height=1024 --log="$tmp/weston.log" --logger-scopes=log,timeline \
+      >"$tmp/weston.out" 2>&1 &
+    session_pids+=($!)
+    for _ in $(seq 100); do [ -S "$tmp/runtime/vantrel-bench" ] && break; sleep 0.05; done
+    [ -S "$tmp/runtime/vantrel-bench" ] ||
+      { echo "startup.sh: weston did not start:" >&2; cat "$tmp/weston.out" "$tmp/weston.log" >&2; exit 1; }
+    run_env=("${base_env[@]}" DISPLAY= QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=vantrel-bench
+             DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-session-bus" NO_AT_BRIDGE=1)
+    probe_cmd=(/usr/bin/python3 "$wayland_probe" --timeline "$tmp/weston.log")
+    ;;
   esac
   pids+=("${session_pids[@]}")
 }
@@ -160,7 +185,7 @@ end_session() {
 probe_once() { # session name measured
   local session=$1 name=$2 measured=$3 line attempt log=$tmp/$1.$2.log
   for attempt in 1 2 3; do
-    if "${run_env[@]}" "$probe" --settle-ms "$settle" --timeout-ms 5000 -- "${exe[$name]}" \
+    if "${run_env[@]}" "${probe_cmd[@]}" --settle-ms "$settle" --timeout-ms 5000 -- "${exe[$name]}" \
          >"$tmp/out" 2>>"$log"; then
       break
     fi
@@ -206,7 +231,7 @@ median() { # file key
                               else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-echo "Start-up benchmark on Xvfb :$display (no window manager), $runs runs each, alternating"
+echo "Start-up benchmark on Xvfb :$display (no window manager), sessions: $sessions; $runs runs each, alternating"
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1)
 echo "  machine: ${cpu:-unknown CPU}, $(nproc) CPUs, Qt $(pkg-config --modversion Qt6Widgets 2>/dev/null || echo '?')"
 for name in "${names[@]}"; do printf '  %-8s %s\n' "$name:" "${exe[$name]}"; done
@@ -227,18 +252,22 @@ for session in $sessions; do
   declare -A instr=()
   for name in "${names[@]}"; do
     instr[$name]=n/a
-    [ "$count_instructions" = 1 ] && instr[$name]=$(instructions "$name")
+    # Counted on X only: the X probe knows when the first paint returns.
+    [ "$count_instructions" = 1 ] && [ "$session" != wayland ] && instr[$name]=$(instructions "$name")
   done
   end_session
 
   # A program that does not quit on WM_DELETE_WINDOW is worth knowing about,
-  # although it does not change the start-up figures.
+  # although it does not change the start-up figures. On Wayland the run is
+  # ended with SIGTERM, which the floors take without a handler.
+  clean='end=exit:0 '
+  [ "$session" = wayland ] && clean='end=\(exit:0\|signal:15\) '
   for name in "${names[@]}"; do
     f=$tmp/$session.$name.runs
-    unclean=$(grep -cv 'end=exit:0 ' "$f" || true)
+    unclean=$(grep -cv "$clean" "$f" || true)
     if [ "$unclean" -gt 0 ]; then
       echo "  note: $unclean runs of $name did not exit with status 0 when closed:" \
-        "$(grep -v 'end=exit:0 ' "$f" | sed 's/.*end=\([^ ]*\).*/\1/' | sort | uniq -c | xargs)"
+        "$(grep -v "$clean" "$f" | sed 's/.*end=\([^ ]*\).*/\1/' | sort | uniq -c | xargs)"
     fi
   done
 
@@ -250,6 +279,7 @@ for session in $sessions; do
   done
   window=$(sed -n 's/.*size=\([0-9x]*\).*title=\("[^"]*"\).*/\1 \2/p' "$tmp/$session.program.runs" |
              sort | uniq -c | sort -rn | head -n1 | sed 's/^ *[0-9]* //')
+  window=${window:-n/a}
 
   result=$(awk -v runs="$runs" -v window="$window" -v tt="$time_target" -v rt="$rss_target" \
       -v title="${session_title[$session]}" \

@@ -3,9 +3,10 @@
 // The fair floor for start-up time and memory: the least any Qt Widgets
 // program that looks like ours must do before its first paint. A main
 // window with the same client size on black, the same menu bar with its two
-// menus and four items, and one line of Cyrillic text in Liberation Sans at
-// the size the window's own text uses; unlike the empty window, it sets up
-// fontconfig and loads a face, as every program that shows text does.
+// menus and four items in the desktop's font, as the program's, and one line
+// of Cyrillic text in Liberation Sans at the size the window's own text uses;
+// unlike the empty window, it sets up fontconfig and loads its faces, as
+// every program that shows text does.
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
@@ -40,9 +41,11 @@ int main(int argc, char *argv[])
     QMainWindow window;
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
-    window.setFont(font);
 
+    // The text's face on the client area only: the menu bar beside it keeps
+    // the desktop's font, as the program's does.
     auto *client = new TextLine(&window);
+    client->setFont(font);
     client->setAttribute(Qt::WA_OpaquePaintEvent);
     client->setFixedSize(793, 577);
     window.setCentralWidget(client);
