@@ -24,6 +24,7 @@
 #include "ui/Announcements.h"
 #include "ui/BitBtn.h"
 #include "ui/Controls.h"
+#include "ui/Edit.h"
 
 #include <QMainWindow>
 

@@ -6,6 +6,7 @@
 #include "tests/support/WindowTest.h"
 #include "ui/BitBtn.h"
 #include "ui/Controls.h"
+#include "ui/Edit.h"
 #include "ui/Faces.h"
 
 #include <QAccessible>
