@@ -5,6 +5,7 @@
 #include "shell/desktop/KeptPalette.h"
 #include "shell/text/Mnemonics.h"
 #include "ui/ControlDrawing.h"
+#include "ui/TextCut.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
