@@ -115,9 +115,9 @@ void TTextLine::paintEvent(QPaintEvent *)
 
 TLabel::TLabel(QWidget *parent) : TTextLine(0, parent) { fitToText(); }
 
-void TLabel::setColor(const QColor &color)
+void TLabel::setTextColour(const QColor &colour)
 {
-    m_color = color;
+    m_colour = colour;
     update();
 }
 
@@ -136,18 +136,18 @@ TPanel::TPanel(QWidget *parent) : QWidget(parent)
     // Paints its whole rectangle; not marked opaque, as TTextLine says why.
     setFocusPolicy(Qt::NoFocus);
     keepPalette(this, [this](QPalette &pal) {
-        if (m_color.isValid())
-            pal.setColor(QPalette::Window, m_color);
+        if (m_colour.isValid())
+            pal.setColor(QPalette::Window, m_colour);
     });
 }
 
-QColor TPanel::color() const { return palette().color(QPalette::Window); }
+QColor TPanel::colour() const { return palette().color(QPalette::Window); }
 
-void TPanel::setColor(const QColor &color)
+void TPanel::setColour(const QColor &colour)
 {
-    m_color = color;
+    m_colour = colour;
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, color);
+    pal.setColor(QPalette::Window, colour);
     setPalette(pal);
     update();
 }
@@ -155,7 +155,7 @@ void TPanel::setColor(const QColor &color)
 void TPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), color());
+    p.fillRect(rect(), colour());
     bevel(p, rect(), palette().color(QPalette::Light), palette().color(QPalette::Dark));
 }
 

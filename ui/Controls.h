@@ -59,13 +59,13 @@ class TLabel : public TTextLine {
 public:
     explicit TLabel(QWidget *parent = nullptr);
 
-    QColor textColour() const override { return m_color; }
-    void setColor(const QColor &color);
+    QColor textColour() const override { return m_colour; }
+    void setTextColour(const QColor &colour);
 
     QSize sizeHint() const override;
 
 private:
-    QColor m_color = Qt::black;
+    QColor m_colour = Qt::black;
 };
 
 // A rectangle in its own colour with a one-pixel raised edge. Its colour is
@@ -75,15 +75,15 @@ class TPanel : public QWidget {
 public:
     explicit TPanel(QWidget *parent = nullptr);
 
-    QColor color() const;
+    QColor colour() const;
     // Kept through palette changes from outside (KeptPalette.h).
-    void setColor(const QColor &color);
+    void setColour(const QColor &colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor m_color;
+    QColor m_colour;
 };
 
 // One line of text in a static control: text plus 2 pixels all round, in

@@ -93,11 +93,6 @@ public:
     // Every input field shows its input slot (after NewTournament).
     void showInputSlots();
 
-    // The largest client area the window asks for: no larger than an X11
-    // window can be (32767 device pixels) and no wider than a few screens,
-    // so that its left part stays on the screen (FitToChildren).
-    QSize largestClientSize() const;
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
