@@ -7,7 +7,7 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
-#include "ui/Controls.h"
+#include "ui/Edit.h"
 
 #include <benchmark/benchmark.h>
 

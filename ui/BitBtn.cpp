@@ -4,6 +4,7 @@
 
 #include "shell/text/Mnemonics.h"
 #include "ui/ControlDrawing.h"
+#include "ui/TextCut.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

@@ -1,23 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Vantrel developers
 // SPDX-License-Identifier: MIT
 #pragma once
-// What the controls draw with: one-pixel edges that stay one logical pixel
-// at any device pixel ratio, and the width of a text drawn on one line.
-
-#include <QString>
+// What the controls draw their edges with: one-pixel lines that stay one
+// logical pixel at any device pixel ratio. How far a line of text is drawn
+// is in ui/TextCut.h.
 
 class QColor;
-class QFontMetrics;
 class QPainter;
 class QRect;
-
-// The part of `line` that can reach the edge of the widest window; a long
-// line is measured and drawn only that far.
-QString reachingPart(const QFontMetrics &fm, const QString &line);
-
-// The width of a text drawn on a single line, its mnemonic marks already
-// removed: line breaks count as blanks, as Qt::TextSingleLine draws them.
-int singleLineWidth(const QFontMetrics &fm, QString shown);
 
 // A one-pixel line drawn as a filled rectangle; nothing when empty.
 void edge(QPainter &p, int x, int y, int w, int h, const QColor &c);

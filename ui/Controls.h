@@ -3,13 +3,12 @@
 #pragma once
 // The widget kinds the windows are built from. Each paints itself, so that
 // its size and look follow from its own rules and not from the Qt style:
-// labels that size themselves to their text, fields that select their text
-// when tabbed into, raised panels. The picture buttons are in ui/BitBtn.h.
+// labels that size themselves to their text, raised panels, static texts and
+// pictures. The input field is in ui/Edit.h, the picture buttons in
+// ui/BitBtn.h.
 
 #include <QColor>
 #include <QImage>
-#include <QLineEdit>
-#include <QTextLayout>
 #include <QString>
 #include <QWidget>
 
@@ -60,58 +59,13 @@ class TLabel : public TTextLine {
 public:
     explicit TLabel(QWidget *parent = nullptr);
 
-    QColor textColour() const override { return m_color; }
-    void setColor(const QColor &color);
+    QColor textColour() const override { return m_colour; }
+    void setTextColour(const QColor &colour);
 
     QSize sizeHint() const override;
 
 private:
-    QColor m_color = Qt::black;
-};
-
-// A single-line input field, 21 pixels high, in a sunken edge. Focus from the
-// keyboard selects the whole text so that typing replaces it; a click puts
-// the caret there.
-//
-// A field takes text of any length, but Qt lays its whole line out at every
-// repaint, each caret blink included (a pasted 10 MB took a second a blink).
-// A text longer than kLongText is drawn by the field itself instead, a window
-// of at most kShownWindow characters around the caret, and a click in it is
-// placed in that window: the cost of painting does not grow with the text.
-class TEdit : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit TEdit(QWidget *parent = nullptr);
-
-    static constexpr qsizetype kLongText = 4096;
-    static constexpr qsizetype kShownWindow = 1024;
-
-    // How many characters the last paint laid out.
-    qsizetype paintedLength() const { return m_paintedLength; }
-
-protected:
-    void focusInEvent(QFocusEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-
-private:
-    bool isLong() const { return text().size() > kLongText; }
-    // Where the line of text goes, as QLineEdit places it.
-    QRect lineRect() const;
-    // Moves the window and the scroll so that the caret is in view, and
-    // lays the window out.
-    void layOutWindow(QTextLayout &layout);
-    void paintLong();
-    // The text position under a point of the field (in a long text).
-    int positionAt(const QPoint &point);
-
-    bool m_focusedBefore = false;
-    qsizetype m_first = 0;  // first character of the window, of a long text
-    int m_hscroll = 0;  // pixels of the window scrolled out on the left
-    int m_anchor = 0;  // where a mouse selection of a long text began
-    qsizetype m_paintedLength = 0;
+    QColor m_colour = Qt::black;
 };
 
 // A rectangle in its own colour with a one-pixel raised edge. Its colour is
@@ -121,15 +75,15 @@ class TPanel : public QWidget {
 public:
     explicit TPanel(QWidget *parent = nullptr);
 
-    QColor color() const;
+    QColor colour() const;
     // Kept through palette changes from outside (KeptPalette.h).
-    void setColor(const QColor &color);
+    void setColour(const QColor &colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor m_color;
+    QColor m_colour;
 };
 
 // One line of text in a static control: text plus 2 pixels all round, in

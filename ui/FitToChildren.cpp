@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/FitToChildren.h"
 
+#include "ui/WindowLimit.h"
+
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
@@ -76,7 +78,6 @@ void FitToChildren::fit()
 
 QSize largestClientSize(const QWidget *window)
 {
-    constexpr int kX11Limit = 32767;
     // A window manager keeps a part of a window on the screen in proportion
     // to its width (openbox a tenth: a window 32767 pixels wide went to
     // x = -1994 on a 1280 screen and stayed there), which puts the left part
@@ -85,7 +86,7 @@ QSize largestClientSize(const QWidget *window)
     constexpr int kScreensWide = 8;
     const QScreen *s = window->screen();
     const qreal dpr = s ? s->devicePixelRatio() : 1.0;
-    const int x11 = int(kX11Limit / std::max<qreal>(dpr, 1.0));
+    const int x11 = int(kX11WindowLimit / std::max<qreal>(dpr, 1.0));
     const int screens = s ? kScreensWide * s->availableGeometry().width() : x11;
     return {std::min(x11, std::max(screens, 1)), x11};
 }

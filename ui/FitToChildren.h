@@ -29,7 +29,7 @@ private:
     bool m_fitting = false;
 };
 
-// The largest client area a window asks for: an X11 window cannot be larger
-// than 32767 device pixels either way, and one wider than a few screens
-// would be placed with its left part off the screen.
+// The largest client area a window asks for: no larger than an X11 window
+// can be (kX11WindowLimit device pixels either way), and not so wide that
+// it would be placed with its left part off the screen.
 QSize largestClientSize(const QWidget *window);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ProgramStyle.h"
 
-#include "ui/Controls.h"
+#include "ui/Edit.h"
 
 #include <QIconEngine>
 #include <QPainter>

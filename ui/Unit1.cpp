@@ -139,7 +139,7 @@ void TForm1::createControls()
         auto *l = new TLabel(parent);
         l->setObjectName(s.name);
         l->setFont(s.font);
-        l->setColor(s.colour);
+        l->setTextColour(s.colour);
         l->move(s.x, s.y);
         l->setText(QString::fromUtf8(s.text));
         if (s.place)
@@ -166,7 +166,7 @@ void TForm1::createControls()
     const auto panel = [this](TPanel *TForm1::*member, const char *name, QRect place) {
         auto *p = new TPanel(m_client);
         p->setObjectName(name);
-        p->setColor(Qt::black);
+        p->setColour(Qt::black);
         p->setGeometry(place);
         this->*member = p;
         return p;
@@ -378,5 +378,3 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     }
     QMainWindow::keyPressEvent(event);
 }
-
-QSize TForm1::largestClientSize() const { return ::largestClientSize(this); }

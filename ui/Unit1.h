@@ -24,6 +24,7 @@
 #include "ui/Announcements.h"
 #include "ui/BitBtn.h"
 #include "ui/Controls.h"
+#include "ui/Edit.h"
 
 #include <QMainWindow>
 
@@ -91,11 +92,6 @@ public:
     void showSlots();
     // Every input field shows its input slot (after NewTournament).
     void showInputSlots();
-
-    // The largest client area the window asks for: no larger than an X11
-    // window can be (32767 device pixels) and no wider than a few screens,
-    // so that its left part stays on the screen (FitToChildren).
-    QSize largestClientSize() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -71,8 +71,8 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     // window text, also after the system's colours change.
     keepPalette(this, [this](QPalette &pal) {
         pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-        Label1->setColor(pal.color(QPalette::WindowText));
-        Panel1->setColor(pal.color(QPalette::Button));
+        Label1->setTextColour(pal.color(QPalette::WindowText));
+        Panel1->setColour(pal.color(QPalette::Button));
     });
 
     Image1 = make<TImage>(Panel1, "Image1", 0, 0);

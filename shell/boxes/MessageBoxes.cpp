@@ -46,22 +46,61 @@ void centreOn(QWidget *window, const QRect &screen, const QRect &available)
     window->move(corner + QPoint(frame.left(), frame.top()) - known);
 }
 
-// Centres a box again once its own frame is known and is not the one it
-// was placed for (a dialog's frame may be thinner than its owner's). The
-// window manager maps and then activates the box; Qt learns the frame in
-// between, and no move reaches the widget for it.
-class FrameWatch {
+// A box centred on its screen: placed when shown, and again once its own
+// frame is known and is not the one it was placed for (a dialog's frame may
+// be thinner than its owner's). The window manager maps and then activates
+// the box; Qt learns the frame in between, and no move reaches the widget
+// for it. Both boxes are centred by this one class.
+template <typename Box>
+class CentredBox : public Box {
 public:
-    void moved(QWidget *window, const QRect &screen, const QRect &available)
+    using Box::Box;
+
+protected:
+    // The screen to centre on and the part of it a box may cover.
+    void setScreen(const QRect &screen, const QRect &available)
     {
-        const QWindow *handle = window->windowHandle();
-        if (!handle || handle->frameMargins().isNull() || handle->frameMargins() == m_placedFor)
-            return;
-        m_placedFor = handle->frameMargins();
-        centreOn(window, screen, available);
+        m_screen = screen;
+        m_available = available;
+    }
+    const QRect &available() const { return m_available; }
+    void centre() { centreOn(this, m_screen, m_available); }
+
+    // What a box does once shown, before it is centred: it may settle its
+    // size then.
+    virtual void settle() {}
+
+    // The frame is known only once the box is shown: centre the whole box.
+    void showEvent(QShowEvent *e) override
+    {
+        Box::showEvent(e);
+        settle();
+        centre();
+    }
+    void moveEvent(QMoveEvent *e) override
+    {
+        Box::moveEvent(e);
+        frameMaybeKnown();
+    }
+    void changeEvent(QEvent *e) override
+    {
+        Box::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange)
+            frameMaybeKnown();
     }
 
 private:
+    void frameMaybeKnown()
+    {
+        const QWindow *handle = this->windowHandle();
+        if (!handle || handle->frameMargins().isNull() || handle->frameMargins() == m_placedFor)
+            return;
+        m_placedFor = handle->frameMargins();
+        centre();
+    }
+
+    QRect m_screen;
+    QRect m_available;
     QMargins m_placedFor;
 };
 
@@ -108,14 +147,14 @@ private:
     int m_lineHeight;
 };
 
-class InfoBox : public QDialog {
+class InfoBox : public CentredBox<QDialog> {
 public:
     // `text` as given, laid out by infoBoxGeometry as drawn, in `font` on
     // the screen of `owner`.
     InfoBox(QWidget *owner, const QFont &font, const QString &text)
-        : QDialog(owner,
-                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                      | Qt::MSWindowsFixedSizeDialogHint)
+        : CentredBox(owner,
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                         | Qt::MSWindowsFixedSizeDialogHint)
     {
         setObjectName("InfoBox");
         setWindowTitle(kTitle);
@@ -150,44 +189,19 @@ public:
             setAccessibleDescription(label->accessibleName());
         setFixedSize(g.box.size());
         setGeometry(g.box);
-        m_screen = g.screen;
-        m_available = g.available;
+        setScreen(g.screen, g.available);
     }
-
-protected:
-    // The frame is known only once the box is shown: centre the whole box.
-    void showEvent(QShowEvent *e) override
-    {
-        QDialog::showEvent(e);
-        centreOn(this, m_screen, m_available);
-    }
-    void moveEvent(QMoveEvent *e) override
-    {
-        QDialog::moveEvent(e);
-        m_frame.moved(this, m_screen, m_available);
-    }
-    void changeEvent(QEvent *e) override
-    {
-        QDialog::changeEvent(e);
-        if (e->type() == QEvent::ActivationChange)
-            m_frame.moved(this, m_screen, m_available);
-    }
-
-private:
-    QRect m_screen;
-    QRect m_available;
-    FrameWatch m_frame;
 };
 
 // The error box: the stock message box, centred on the screen rather than
 // over its owner. A message too large for the screen scrolls in place of the
 // stock label, which keeps the text; the icon and the OK button stay.
-class ErrorBox : public QMessageBox {
+class ErrorBox : public CentredBox<QMessageBox> {
 public:
     // `text` is plain text, drawn as a field draws it (see drawnAsInAField):
     // a score such as "<img src=...>" is shown, never read as markup.
     ErrorBox(QWidget *owner, const QString &text)
-        : QMessageBox(QMessageBox::Critical, kTitle, QString(), QMessageBox::Ok, owner), m_text(text)
+        : CentredBox(QMessageBox::Critical, kTitle, QString(), QMessageBox::Ok, owner), m_text(text)
     {
         setObjectName("ErrorBox");
         setWindowModality(Qt::ApplicationModal);
@@ -195,11 +209,10 @@ public:
         const QString shown = drawnAsInAField(text);
         setText(shown);
         const QScreen *screen = screenOf(owner);
-        m_screen = screen->geometry();
-        m_available = screen->availableGeometry();
+        setScreen(screen->geometry(), screen->availableGeometry());
         // A platform that knows the frame before mapping tells it now.
         create();
-        m_room = boxArea(m_available, expectedFrame(this, owner));
+        m_room = boxArea(available(), expectedFrame(this, owner));
         m_label = findChild<QLabel *>("qt_msgbox_label");
         // Laying out a text that cannot fit would cost the more the longer
         // it is, only to find out; such a text scrolls from the start. One
@@ -212,31 +225,20 @@ public:
     }
 
 protected:
-    // The box settles its size while it is being shown; keep it centred.
-    void showEvent(QShowEvent *e) override
+    // The stock box settles its size while it is being shown: one too large
+    // for the room scrolls now.
+    void settle() override
     {
-        QMessageBox::showEvent(e);
         if (!m_view && m_label && (width() > m_room.width() || height() > m_room.height())) {
             scrollText();
             setText(text());  // sizes the box again, now around the view
         }
-        centreOn(this, m_screen, m_available);
     }
+    // It may size itself again later; it stays centred.
     void resizeEvent(QResizeEvent *e) override
     {
         QMessageBox::resizeEvent(e);
-        centreOn(this, m_screen, m_available);
-    }
-    void moveEvent(QMoveEvent *e) override
-    {
-        QMessageBox::moveEvent(e);
-        m_frame.moved(this, m_screen, m_available);
-    }
-    void changeEvent(QEvent *e) override
-    {
-        QMessageBox::changeEvent(e);
-        if (e->type() == QEvent::ActivationChange)
-            m_frame.moved(this, m_screen, m_available);
+        centre();
     }
 
 private:
@@ -244,9 +246,9 @@ private:
     // wraps its text beyond the soft limit and never grows past the hard one.
     int hardLimit() const
     {
-        return m_available.width() <= 1024 ? m_available.width() : std::min(m_available.width() - 480, 1000);
+        return available().width() <= 1024 ? available().width() : std::min(available().width() - 480, 1000);
     }
-    int softLimit() const { return std::min(m_available.width() / 2, 500); }
+    int softLimit() const { return std::min(available().width() / 2, 500); }
 
     // Whether the stock box, sized as it sizes itself when shown, lies in the
     // room and draws all of its text: a plain text label cuts a word wider
@@ -300,12 +302,9 @@ private:
     }
 
     QString m_text;
-    QRect m_screen;
-    QRect m_available;
     QRect m_room;
     QLabel *m_label = nullptr;
     ScrollingText *m_view = nullptr;
-    FrameWatch m_frame;
 };
 
 // A modal box shows the arrow whatever the program's pointer was.

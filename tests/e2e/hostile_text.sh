@@ -24,10 +24,7 @@ tracer=$E2E_APP_PID
 app=$(e2e_wait_exec "$tracer" "$program")
 w=$(e2e_wait_window "$app")
 
-keys() { e2e_activate "$w"; xdotool key --delay 40 "$@"; }
-type_text() { e2e_activate "$w"; xdotool type --delay 20 "$1"; }
-step() { E2E_STEP=$1; e2e_log "$1"; }
-tabs() { keys $(printf "$1 %.0s" $(seq "$2")); }
+tabs() { e2e_keys "$w" $(printf "$1 %.0s" $(seq "$2")); }
 # dismiss: Enter in the open box.
 dismiss() {
   local box
@@ -38,51 +35,51 @@ dismiss() {
   e2e_expect 10 nobox
 }
 
-step "the first player's name, copied into the table"
+e2e_step "the first player's name, copied into the table"
 e2e_expect 20 focus=Edit15
-type_text "$hostile"
-keys Return
+e2e_type "$w" "$hostile"
+e2e_keys "$w" Return
 e2e_expect 10 "Label1=$hostile"
 
-step "the tournament name: caption and title line"
+e2e_step "the tournament name: caption and title line"
 tabs Tab 10
 e2e_expect 10 focus=Edit23
-type_text "$hostile"
-keys shift+Tab space
+e2e_type "$w" "$hostile"
+e2e_keys "$w" shift+Tab space
 e2e_expect 10 "Label28=$hostile" "caption=$hostile"
 
-step "the entry fee"
+e2e_step "the entry fee"
 tabs Tab 2
-type_text "$hostile"
-keys Tab Return
+e2e_type "$w" "$hostile"
+e2e_keys "$w" Tab Return
 e2e_expect 10 "Label30=Взнос за участие: ${hostile}с одного человека"
 
-step "round one, the first player ahead in every round"
+e2e_step "round one, the first player ahead in every round"
 tabs Tab 5
 e2e_expect 10 focus=Edit1
-type_text 2
-for i in $(seq 7); do keys Tab; type_text 1; done
+e2e_type "$w" 2
+for i in $(seq 7); do e2e_keys "$w" Tab; e2e_type "$w" 1; done
 tabs shift+Tab 10
 e2e_expect 10 focus=BitBtn2
-keys space
+e2e_keys "$w" space
 e2e_expect 10 "Label9=$hostile"
 
-step "round two and the final: the congratulation box"
+e2e_step "round two and the final: the congratulation box"
 tabs Tab 11
 e2e_expect 10 focus=Edit9
-type_text 2
-for s in 1 1 1 2 1; do keys Tab; type_text "$s"; done
+e2e_type "$w" 2
+for s in 1 1 1 2 1; do e2e_keys "$w" Tab; e2e_type "$w" "$s"; done
 tabs shift+Tab 15
 e2e_expect 10 focus=BitBtn3
-keys space Right space
+e2e_keys "$w" space Right space
 e2e_expect 15 "box=Поздравляем!!! $hostile, Победитель Турнира!" "Label15=$hostile"
 dismiss
 
-step "the same text as a score: the error box"
-keys Tab
+e2e_step "the same text as a score: the error box"
+e2e_keys "$w" Tab
 e2e_expect 10 focus=Edit1
-type_text "$hostile"
-keys shift+Tab Left Left space
+e2e_type "$w" "$hostile"
+e2e_keys "$w" shift+Tab Left Left space
 e2e_expect 15 "box='$hostile' is not a valid floating point value."
 dismiss
 

@@ -237,6 +237,29 @@ e2e_activate() {
   xdotool windowfocus --sync "$1" || e2e_fail "cannot focus window $1"
 }
 
+# e2e_keys WINDOW KEY...: presses the keys (xdotool's names) in WINDOW, made
+# active first.
+e2e_keys() {
+  local win=$1
+  shift
+  e2e_activate "$win"
+  xdotool key --delay 40 "$@"
+}
+
+# e2e_type WINDOW TEXT: types TEXT in WINDOW, made active first. A letter
+# not on the keyboard's layout is typed through a remapped key, which loses
+# one now and then at a shorter delay than 50 ms.
+e2e_type() {
+  e2e_activate "$1"
+  xdotool type --delay 50 "$2"
+}
+
+# e2e_step TEXT: what the test does next, in the log and in any failure.
+e2e_step() {
+  E2E_STEP=$1
+  e2e_log "$1"
+}
+
 # e2e_expect SECONDS CONDITION...: waits until the program's main window,
 # read through AT-SPI, shows what the conditions say (see main_window.py);
 # fails the test with what it shows instead.

@@ -6,13 +6,16 @@ screen reader reads it, shows what the test expects.
 
     main_window.py SECONDS CONDITION...
 
-A control is found by its place in the window (AT-SPI has no object names),
-named as in the window's source: Label1, Edit15, BitBtn2...  Conditions:
+A control is found as a screen reader knows it (AT-SPI has no object names;
+see KNOWN_BY), named as in the window's source: Label1, Edit15, BitBtn2...
+Conditions:
 
     Label9=TEXT     the label shows TEXT (its accessible name)
     Edit1=TEXT      the field holds TEXT
     BitBtn5=TEXT    what a reader hears of the button (its caption, or the
-                    name that tells it from another with the same caption)
+                    name that tells it from another with the same caption);
+                    since a button is known by that name, this holds once
+                    the button shows
     about:Edit9=TEXT  the control's accessible description is TEXT (a score
                     field's player, a table label's place)
     focus=Edit15    that control has the keyboard focus
@@ -48,39 +51,39 @@ import pyatspi
 
 from atspi_util import text_of, walk
 
-# Places (left, top) in the client area; the controls of the two panels are
-# placed relative to their panel, Panel1 at (0, 0) and Panel2 at (168, 496).
-P2 = (168, 496)
-LAYOUT = {
-    'Label1': ('label', 200, 72), 'Label2': ('label', 200, 96),
-    'Label3': ('label', 200, 192), 'Label4': ('label', 200, 216),
-    'Label5': ('label', 200, 312), 'Label6': ('label', 200, 336),
-    'Label7': ('label', 200, 424), 'Label8': ('label', 200, 448),
-    'Label9': ('label', 344, 80), 'Label10': ('label', 344, 208),
-    'Label11': ('label', 344, 320), 'Label12': ('label', 344, 432),
-    'Label13': ('label', 464, 128), 'Label14': ('label', 464, 352),
-    'Label15': ('label', 568, 216), 'Label28': ('label', 496, 8),
-    'Label30': ('label', 396, 472), 'Label31': ('label', 184, 8),
-    'Label16': ('label', 16, 24), 'Label25': ('label', 64, 8),
-    'Label26': ('label', 16, 296), 'Label29': ('label', 16, 392),
-    'Edit1': ('text', 200, 40), 'Edit2': ('text', 200, 120),
-    'Edit3': ('text', 200, 160), 'Edit4': ('text', 200, 240),
-    'Edit5': ('text', 200, 280), 'Edit6': ('text', 200, 360),
-    'Edit7': ('text', 200, 392), 'Edit8': ('text', 200, 472),
-    'Edit9': ('text', 344, 48), 'Edit10': ('text', 344, 176),
-    'Edit11': ('text', 344, 288), 'Edit12': ('text', 344, 400),
-    'Edit13': ('text', 464, 96), 'Edit14': ('text', 464, 320),
-    'Edit15': ('text', 24, 48), 'Edit16': ('text', 24, 72),
-    'Edit17': ('text', 24, 96), 'Edit18': ('text', 24, 120),
-    'Edit19': ('text', 24, 144), 'Edit20': ('text', 24, 168),
-    'Edit21': ('text', 24, 192), 'Edit22': ('text', 24, 216),
-    'Edit23': ('text', 16, 320), 'Edit24': ('text', 16, 416),
-    'BitBtn1': ('push button', 16, 256), 'BitBtn5': ('push button', 40, 352),
-    'BitBtn6': ('push button', 40, 448), 'BitBtn7': ('push button', 8, 544),
-    'BitBtn2': ('push button', P2[0] + 8, P2[1] + 8),
-    'BitBtn3': ('push button', P2[0] + 144, P2[1] + 8),
-    'BitBtn4': ('push button', P2[0] + 384, P2[1] + 8),
+# How a screen reader knows each control: a field, a button and a label of
+# fixed text by their names, a label of the table by its description (the
+# place in the table it stands for: its name is the player it shows). The title line and the fee
+# line say nothing of themselves but what they show, so these two alone are
+# known by their places (left, top) in the client area.
+KNOWN_BY = {
+    'Edit15': ('text', 'name', 'Имя игрока 1'), 'Edit16': ('text', 'name', 'Имя игрока 2'),
+    'Edit17': ('text', 'name', 'Имя игрока 3'), 'Edit18': ('text', 'name', 'Имя игрока 4'),
+    'Edit19': ('text', 'name', 'Имя игрока 5'), 'Edit20': ('text', 'name', 'Имя игрока 6'),
+    'Edit21': ('text', 'name', 'Имя игрока 7'), 'Edit22': ('text', 'name', 'Имя игрока 8'),
+    'Edit23': ('text', 'name', 'Название турнира'), 'Edit24': ('text', 'name', 'Взнос за участие'),
+    'BitBtn1': ('push button', 'name', 'Внести в таблицу!'),
+    'BitBtn5': ('push button', 'name', 'OK: применить название турнира'),
+    'BitBtn6': ('push button', 'name', 'OK: применить взнос'),
+    'BitBtn7': ('push button', 'name', 'Выход'),
+    'BitBtn2': ('push button', 'name', 'Итоги 1 раунда'),
+    'BitBtn3': ('push button', 'name', 'Итоги 2 раунда'),
+    'BitBtn4': ('push button', 'name', 'Итог Турнира'),
+    'Label15': ('label', 'description', 'Победитель турнира'),
+    'Label13': ('label', 'description', 'Финалист 1'), 'Label14': ('label', 'description', 'Финалист 2'),
+    'Label16': ('label', 'name', 'Ввести имя игроков:'),
+    'Label28': ('label', 'place', (496, 8)), 'Label30': ('label', 'place', (396, 472)),
 }
+for i in range(8):
+    KNOWN_BY['Edit%d' % (i + 1)] = ('text', 'name', 'Счёт игрока %d в 1 раунде' % (i + 1))
+    KNOWN_BY['Label%d' % (i + 1)] = (
+        'label', 'description', '1 раунд, пара %d, %s игрок' % (i // 2 + 1, ('первый', 'второй')[i % 2]))
+for i in range(4):
+    KNOWN_BY['Edit%d' % (i + 9)] = ('text', 'name', 'Счёт победителя %d пары во 2 раунде' % (i + 1))
+    KNOWN_BY['Label%d' % (i + 9)] = (
+        'label', 'description', '2 раунд, пара %d, %s игрок' % (i // 2 + 1, ('первый', 'второй')[i % 2]))
+KNOWN_BY['Edit13'] = ('text', 'name', 'Счёт первого финалиста в финале')
+KNOWN_BY['Edit14'] = ('text', 'name', 'Счёт второго финалиста в финале')
 BOX_ROLES = ('dialog', 'alert')
 
 
@@ -111,7 +114,7 @@ def snapshot():
     if not fillers:
         return None
     ox, oy = min(x for x, _ in fillers), min(y for _, y in fillers)
-    by_place = {}
+    known = {}
     focus = None
     menu = []
     centres = {}
@@ -129,12 +132,14 @@ def snapshot():
         if role not in ('label', 'text', 'push button'):
             continue
         x, y = corner(n)
-        by_place[(role, x - ox, y - oy)] = n
+        known[(role, 'place', (x - ox, y - oy))] = n
+        known.setdefault((role, 'name', n.name or ''), n)
+        known.setdefault((role, 'description', n.description or ''), n)
     controls = {}
     about = {}
     found = {}
-    for name, key in LAYOUT.items():
-        n = by_place.get(key)
+    for name, key in KNOWN_BY.items():
+        n = known.get(key)
         if n is None:
             continue
         found[name] = n
@@ -180,13 +185,13 @@ def check(cond, s):
     if key.startswith('about:'):
         name = key[len('about:'):]
         if name not in s['about']:
-            return '%s is not found at its place' % name
+            return '%s is not found' % name
         have = s['about'][name]
         return None if have == want else '%s is described as %r' % (name, have)
-    if key not in LAYOUT:
+    if key not in KNOWN_BY:
         return 'unknown control %r' % key
     if key not in s['controls']:
-        return '%s is not found at its place' % key
+        return '%s is not found' % key
     have = s['controls'][key]
     return None if have == want else '%s shows %r' % (key, have)
 

@@ -20,23 +20,17 @@ setxkbmap -layout ru,us || e2e_fail "cannot set the keyboard layout"
 LANG=C.UTF-8 LC_ALL=C.UTF-8 e2e_launch "$program"
 w=$(e2e_wait_window "$E2E_APP_PID")
 
-# keys KEY...: presses them in the main window, made active first.
-keys() { e2e_activate "$w"; xdotool key --delay 40 "$@"; }
-# type TEXT: types it into the focused field of the main window.
-type_text() { e2e_activate "$w"; xdotool type --delay 50 "$1"; }
-step() { E2E_STEP=$1; e2e_log "$1"; }
-
-step "at start the focus is in the first name field"
+e2e_step "at start the focus is in the first name field"
 e2e_expect 20 focus=Edit15 Label1= caption="Vantrel 1.0 beta"
 
-step "seven names typed, Tab between them, Enter in the seventh copies them"
+e2e_step "seven names typed, Tab between them, Enter in the seventh copies them"
 names=(Anna Boris Clara Dmitri Elena Fedor Galina)
 for i in "${!names[@]}"; do
-  [ "$i" -gt 0 ] && keys Tab
-  type_text "${names[$i]}"
+  [ "$i" -gt 0 ] && e2e_keys "$w" Tab
+  e2e_type "$w" "${names[$i]}"
 done
 e2e_expect 10 focus=Edit21 Edit21=Galina
-keys Return
+e2e_keys "$w" Return
 e2e_expect 10 Label1=Anna Label2=Boris Label3=Clara Label4=Dmitri Label5=Elena \
   Label6=Fedor Label7=Galina Label8= focus=Edit21
 # Each score field is described by the player beside it, an empty place by
@@ -46,93 +40,93 @@ e2e_expect 10 about:Edit1=Anna about:Edit7=Galina about:Edit8= about:Edit9= abou
   "about:Label9=2 раунд, пара 1, первый игрок" "about:Label14=Финалист 2" \
   "about:Label15=Победитель турнира"
 
-step "the eighth name, in Cyrillic, is not in the table before the next Enter"
-keys Tab
-type_text "Жуков"
+e2e_step "the eighth name, in Cyrillic, is not in the table before the next Enter"
+e2e_keys "$w" Tab
+e2e_type "$w" "Жуков"
 e2e_expect 10 focus=Edit22 Edit22=Жуков Label8=
 
-step "Tab from the last name field: the copy button, the name's OK, then the name field"
-keys Tab
+e2e_step "Tab from the last name field: the copy button, the name's OK, then the name field"
+e2e_keys "$w" Tab
 e2e_expect 10 focus=BitBtn1
-keys Tab
+e2e_keys "$w" Tab
 e2e_expect 10 focus=BitBtn5 "BitBtn5=OK: применить название турнира"
-keys Tab
+e2e_keys "$w" Tab
 e2e_expect 10 focus=Edit23
 
-step "the tournament name applied by Space on its OK button"
-type_text "Spring Cup"
-keys shift+Tab
+e2e_step "the tournament name applied by Space on its OK button"
+e2e_type "$w" "Spring Cup"
+e2e_keys "$w" shift+Tab
 e2e_expect 10 focus=BitBtn5 Edit23="Spring Cup" Label28=
-keys space
+e2e_keys "$w" space
 e2e_expect 10 Label28="Spring Cup" caption="Spring Cup"
 
-step "the entry fee applied by Enter on its OK button"
-keys Tab Tab
+e2e_step "the entry fee applied by Enter on its OK button"
+e2e_keys "$w" Tab Tab
 e2e_expect 10 focus=Edit24
-type_text "100 "
-keys Tab
+e2e_type "$w" "100 "
+e2e_keys "$w" Tab
 e2e_expect 10 focus=BitBtn6 Edit24="100 "
-keys Return
+e2e_keys "$w" Return
 e2e_expect 10 Label30="Взнос за участие: 100 с одного человека" Label8=
 
-step "Tab passes the exit button without pressing it, on to the round buttons and the scores"
-keys Tab
+e2e_step "Tab passes the exit button without pressing it, on to the round buttons and the scores"
+e2e_keys "$w" Tab
 e2e_expect 10 focus=BitBtn7
-keys Tab
+e2e_keys "$w" Tab
 e2e_expect 10 focus=BitBtn2
 kill -0 "$E2E_APP_PID" || e2e_fail "the program ended when Tab left the exit button"
-keys Tab Tab Tab
+e2e_keys "$w" Tab Tab Tab
 e2e_expect 10 focus=Edit1
 
-step "round-one scores; Enter in a score field copies the names again and decides nothing"
+e2e_step "round-one scores; Enter in a score field copies the names again and decides nothing"
 # Pairs: 3-1 first wins, 2-2 a tie (the second wins), 0-5, 4-7.
 r1=(3 1 2 2 0 5 4 7)
 for i in "${!r1[@]}"; do
-  [ "$i" -gt 0 ] && keys Tab
-  type_text "${r1[$i]}"
+  [ "$i" -gt 0 ] && e2e_keys "$w" Tab
+  e2e_type "$w" "${r1[$i]}"
 done
 e2e_expect 10 focus=Edit8 Edit1=3 Edit8=7
-keys Return
+e2e_keys "$w" Return
 e2e_expect 10 Label8=Жуков Label1=Anna Label9= Label10= Label11= Label12= focus=Edit8
 
-step "round-two and final scores, then Tab wraps round to the first name field and back"
+e2e_step "round-two and final scores, then Tab wraps round to the first name field and back"
 later=(1 2 10 10 3 5)   # 1-2, 10-10 a tie; final 3-5
 for s in "${later[@]}"; do
-  keys Tab
-  type_text "$s"
+  e2e_keys "$w" Tab
+  e2e_type "$w" "$s"
 done
 e2e_expect 10 focus=Edit14 Edit9=1 Edit12=10 Edit13=3 Edit14=5
-keys Tab
+e2e_keys "$w" Tab
 e2e_expect 10 focus=Edit15
-keys shift+Tab
+e2e_keys "$w" shift+Tab
 e2e_expect 10 focus=Edit14
 
-step "back to the round buttons; Right from the last one wraps to the first"
-keys $(printf 'shift+Tab %.0s' $(seq 14))
+e2e_step "back to the round buttons; Right from the last one wraps to the first"
+e2e_keys "$w" $(printf 'shift+Tab %.0s' $(seq 14))
 e2e_expect 10 focus=BitBtn4
-keys Right
+e2e_keys "$w" Right
 e2e_expect 10 focus=BitBtn2
 
-step "Space on the round-one button"
-keys space
+e2e_step "Space on the round-one button"
+e2e_keys "$w" space
 e2e_expect 10 Label9=Anna Label10=Dmitri Label11=Fedor Label12=Жуков Label13= Label14=
 e2e_expect 10 about:Edit8=Жуков about:Edit9=Anna about:Edit10=Dmitri about:Edit11=Fedor \
   about:Edit12=Жуков about:Edit13= about:Edit14= "about:Label10=2 раунд, пара 1, второй игрок"
 
-step "Space on the round-two button"
-keys Right
+e2e_step "Space on the round-two button"
+e2e_keys "$w" Right
 e2e_expect 10 focus=BitBtn3
-keys space
+e2e_keys "$w" space
 e2e_expect 10 Label13=Dmitri Label14=Жуков Label15=
 e2e_expect 10 about:Edit13=Dmitri about:Edit14=Жуков about:Edit9=Anna "about:Label13=Финалист 1"
 
-step "Space on the final button: the champion in the table and one congratulation box"
-keys Right
+e2e_step "Space on the final button: the champion in the table and one congratulation box"
+e2e_keys "$w" Right
 e2e_expect 10 focus=BitBtn4 nobox
-keys space
+e2e_keys "$w" space
 e2e_expect 15 "box=Поздравляем!!! Жуков, Победитель Турнира!" Label15=Жуков
 
-step "Enter dismisses the box; no second box follows"
+e2e_step "Enter dismisses the box; no second box follows"
 box=$(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name '^Vantrel$' | head -n1)
 [ -n "$box" ] || e2e_fail "the congratulation box has no window of its own"
 e2e_activate "$box"
@@ -142,7 +136,7 @@ sleep 0.5
 e2e_expect 2 nobox Label15=Жуков Label14=Жуков Label1=Anna caption="Spring Cup"
 [ "$(e2e_visible_windows "$E2E_APP_PID")" -eq 1 ] || e2e_fail "more than the main window is open after the box"
 
-step "the program still ends normally after a whole tournament"
+e2e_step "the program still ends normally after a whole tournament"
 e2e_close_window "$w"
 e2e_wait_exit "$E2E_APP_PID" 20
 [ "$E2E_EXIT" -eq 0 ] || { cat "$E2E_TMP/app.err" >&2; e2e_fail "exit code $E2E_EXIT"; }

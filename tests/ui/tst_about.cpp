@@ -246,7 +246,7 @@ void tst_About::frameColourAndFont()
     QCOMPARE(shot.size(), QSize(552, 320));
     QCOMPARE(rgbAt(shot, 540, 300), face.rgb());  // the window's own client area
     QCOMPARE(rgbAt(shot, 200, 270), face.rgb());  // the panel below the update line
-    QCOMPARE(box.Panel1->color(), face);
+    QCOMPARE(box.Panel1->colour(), face);
     box.hideWindow();
 }
 
@@ -300,7 +300,7 @@ void tst_About::pictureDecodedAtFirstShowingOnly()
     const QImage picture = box.Image1->image();
     QCOMPARE(picture.size(), QSize(316, 238));
 
-    const QRgb panel = box.Panel1->color().rgb();
+    const QRgb panel = box.Panel1->colour().rgb();
     const QImage shot = box.grab().toImage();
     // Drawn from the top-left corner at its own size; the panel shows in a
     // strip 5 pixels wide right of it and 3 pixels high below it.
@@ -342,7 +342,7 @@ void tst_About::corruptPictureLeavesBarePanel()
     QVERIFY(box.Image1->image().isNull());
     QCOMPARE(QApplication::focusWidget(), box.BitBtn1);
     const QImage shot = box.grab().toImage();
-    const QRgb panel = box.Panel1->color().rgb();
+    const QRgb panel = box.Panel1->colour().rgb();
     for (QPoint p : {QPoint(5, 5), QPoint(150, 100), QPoint(315, 237)})
         QCOMPARE(rgbAt(shot, p.x(), p.y()), panel);
     box.hideWindow();

@@ -6,6 +6,7 @@
 #include "tests/support/WindowTest.h"
 #include "ui/BitBtn.h"
 #include "ui/Controls.h"
+#include "ui/Edit.h"
 #include "ui/Faces.h"
 
 #include <QAccessible>
@@ -158,7 +159,7 @@ void tst_Controls::labelDrawsMnemonicUnderlinedAndFillsWithParentColour()
     auto *plain = new TLabel(w.get());
     for (TLabel *l : {marked, plain}) {
         l->setFont(controlFont("Courier", 13, true));
-        l->setColor(QColor(0, 255, 0));
+        l->setTextColour(QColor(0, 255, 0));
     }
     marked->setText("A&B");
     plain->setText("AB");
@@ -573,7 +574,7 @@ void tst_Controls::panelEdgeAndNoFocus()
     auto w = fixture();
     auto *panel = new TPanel(w.get());
     panel->setGeometry(0, 0, 50, 30);
-    panel->setColor(Qt::black);
+    panel->setColour(Qt::black);
     QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
     const QImage img = panel->grab().toImage();
     const QPalette &pal = panel->palette();
@@ -589,7 +590,7 @@ void tst_Controls::panelEdgeAndNoFocus()
     // A label on the panel fills with the panel's colour.
     auto *label = new TLabel(panel);
     label->move(5, 5);
-    label->setColor(Qt::green);
+    label->setTextColour(Qt::green);
     QCOMPARE(rgbAt(label->grab().toImage(), 0, 0), QColor(QColor(Qt::black)).rgb());
 }
 
@@ -610,7 +611,7 @@ void tst_Controls::staticTextSize()
     // Drawn as a label of the same font and the palette's text colour draws
     // it, 2 pixels in, on the parent's colour all round.
     auto *label = new TLabel(w.get());
-    label->setColor(st->palette().color(QPalette::WindowText));
+    label->setTextColour(st->palette().color(QPalette::WindowText));
     label->setText(st->text());
     const QImage line = label->grab().toImage();
     const QImage framed = st->grab().toImage();

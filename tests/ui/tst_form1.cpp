@@ -4,6 +4,7 @@
 // automatic size and the way slots reach the labels.
 #include "ui/Unit1.h"
 #include "ui/Faces.h"
+#include "ui/FitToChildren.h"
 #include "ui/Product.h"
 #include "tests/support/Form1Test.h"
 
@@ -286,7 +287,7 @@ void tst_Form1::controls()
     QCOMPARE(w->size(), d.place.size());
     if (kind == "TPanel") {
         QCOMPARE(w->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(static_cast<TPanel *>(w)->color(), QColor(Qt::black));
+        QCOMPARE(static_cast<TPanel *>(w)->colour(), QColor(Qt::black));
     } else if (kind == "TEdit") {
         auto *e = static_cast<TEdit *>(w);
         QVERIFY(e->text().isEmpty());
@@ -582,7 +583,7 @@ void tst_Form1::millionCharacterNameIsCapped()
     form->Edit15->setText(QString(1'000'000, QChar(u'Я')));
     QTest::keyClick(form->Edit15, Qt::Key_Return);
     QCOMPARE(form->Label1->text().size(), 1'000'000);
-    const QSize largest = form->largestClientSize();
+    const QSize largest = largestClientSize(form.get());
     QVERIFY(form->Label1->width() > largest.width());
     QCOMPARE(form->centralWidget()->width(), largest.width());
     QVERIFY(largest.width() <= 32767);

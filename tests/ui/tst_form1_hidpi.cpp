@@ -4,6 +4,7 @@
 // button pictures come from their own 2x drawings, not from scaled 1x ones.
 #include "tests/support/FindPicture.h"
 #include "tests/support/WindowTest.h"
+#include "ui/FitToChildren.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ void tst_Form1HiDpi::scalesWholeWindow()
     const QImage shot = form.centralWidget()->grab().toImage();
     QCOMPARE(shot.size(), QSize(2 * 793, 2 * 577));
     // The X11 limit is in device pixels, so the logical cap halves.
-    QCOMPARE(form.largestClientSize().height(), 32767 / 2);
+    QCOMPARE(largestClientSize(&form).height(), 32767 / 2);
 }
 
 void tst_Form1HiDpi::buttonPicturesAreTheSharpDrawings_data()

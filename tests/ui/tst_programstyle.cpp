@@ -3,7 +3,7 @@
 // The program's style against the desktop style it wraps: an input field
 // looks the same under both, focused or not, whatever it holds.
 #include "tests/support/WindowTest.h"
-#include "ui/Controls.h"
+#include "ui/Edit.h"
 #include "ui/ProgramStyle.h"
 
 #include <QApplication>

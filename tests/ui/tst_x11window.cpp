@@ -6,6 +6,7 @@
 
 #include "shell/text/CaptionText.h"
 #include "tests/support/Form1Test.h"
+#include "ui/FitToChildren.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -142,7 +143,7 @@ void tst_X11Window::longNamesKeepTheLeftPartOnTheScreen()
     QVERIFY2(onScreen(form->BitBtn4), qPrintable(place));
     // The design's sizing holds up to the cap: the title line's end.
     QCOMPARE(form->centralWidget()->width(),
-             std::min(form->Label28->geometry().right() + 1, form->largestClientSize().width()));
+             std::min(form->Label28->geometry().right() + 1, largestClientSize(form.get()).width()));
 }
 
 QTEST_MAIN(tst_X11Window)

@@ -6,7 +6,6 @@
 #include "shell/boxes/InfoBoxLayout.h"
 #include "shell/lifetime/Lifetime.h"
 #include "shell/boxes/MessageBoxes.h"
-#include "shell/text/Mnemonics.h"
 #include "shell/boxes/ScrollingText.h"
 #include "tests/support/BoxSeen.h"
 #include "tests/support/LongText.h"
@@ -121,32 +120,15 @@ QString lines(int count)
     return l.join('\n');
 }
 
-// The information box's client size by its measures (u, v, half the screen's
-// width), for a text of plain words and line feeds.
-QSize designedInfoBox(const QFontMetrics &fm, const QString &text, int screenWidth)
+// The information box's client size as its layout lays `text` out with no
+// limit of room (tst_infoboxlayout holds the measures themselves): what the
+// box must be wherever that fits the screen.
+QSize designedInfoBox(const QString &text, const QRect &screen)
 {
-    const int u =
-        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
-    const int v = fm.height();
-    const auto half = [](int n, int num, int den) { return (n * num * 2 + den) / (den * 2); };
-    int width = 0, count = 0;
-    for (const QString &paragraph : text.split('\n')) {
-        QString line;
-        for (const QString &word : paragraph.split(' ')) {
-            const QString longer = line.isEmpty() ? word : line + ' ' + word;
-            if (line.isEmpty() || fm.size(0, longer).width() <= screenWidth / 2) {
-                line = longer;
-            } else {
-                width = std::max(width, fm.size(0, line).width());
-                ++count;
-                line = word;
-            }
-        }
-        width = std::max(width, fm.size(0, line).width());
-        ++count;
-    }
-    const int button = std::max(half(u, 25, 2), fm.horizontalAdvance("OK") + 8);
-    return {std::max(width, button) + 4 * u, count * v + half(v, 5, 4) + half(v, 7, 4) + 2 * v};
+    const QRect unlimited(0, 0, 1 << 20, 1 << 20);
+    const InfoBoxGeometry g =
+        infoBoxGeometry(QFontMetrics(messageFont()), drawnAsInAField(text), screen, unlimited);
+    return g.box.size();
 }
 
 // The client size of the stock message box for `text`, and whether its label
@@ -634,7 +616,6 @@ void tst_MessageBoxes::boxesFitTheirRoom()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
     const QString whole = errorBox ? errorBoxText(text) : text;
-    const QString shown = withoutMnemonics(drawnAsInAField(whole));
     Owner owner;
     QVERIFY(owner.ready());
 
@@ -642,7 +623,7 @@ void tst_MessageBoxes::boxesFitTheirRoom()
     QSize designed;
     if (laidOut)
         designed = errorBox ? stockErrorBox(drawnAsInAField(whole), available, &stockShowsAll)
-                            : designedInfoBox(QFontMetrics(messageFont()), shown, screen->geometry().width());
+                            : designedInfoBox(whole, screen->geometry());
 
     QRect frame, client, okPlace, labelPlace, inkPlace;
     bool okShown = false, scrolled = false, scrollsSideways = true;

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel developers
+// SPDX-License-Identifier: MIT
+#pragma once
+// The input field the windows are built from. It paints its own edge, so
+// that its look follows from its own rules and not from the Qt style.
+
+#include <QLineEdit>
+#include <QTextLayout>
+
+// A single-line input field, 21 pixels high, in a sunken edge. Focus from the
+// keyboard selects the whole text so that typing replaces it; a click puts
+// the caret there.
+//
+// A field takes text of any length, but Qt lays its whole line out at every
+// repaint, each caret blink included (a pasted 10 MB took a second a blink).
+// A text longer than kLongText is drawn by the field itself instead, a window
+// of at most kShownWindow characters around the caret, and a click in it is
+// placed in that window: the cost of painting does not grow with the text.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget *parent = nullptr);
+
+    static constexpr qsizetype kLongText = 4096;
+    static constexpr qsizetype kShownWindow = 1024;
+
+    // How many characters the last paint laid out.
+    qsizetype paintedLength() const { return m_paintedLength; }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool isLong() const { return text().size() > kLongText; }
+    // Where the line of text goes, as QLineEdit places it.
+    QRect lineRect() const;
+    // Moves the window and the scroll so that the caret is in view, and
+    // lays the window out.
+    void layOutWindow(QTextLayout &layout);
+    void paintLong();
+    // The text position under a point of the field (in a long text).
+    int positionAt(const QPoint &point);
+
+    bool m_focusedBefore = false;
+    qsizetype m_first = 0;  // first character of the window, of a long text
+    int m_hscroll = 0;  // pixels of the window scrolled out on the left
+    int m_anchor = 0;  // where a mouse selection of a long text began
+    qsizetype m_paintedLength = 0;
+};
