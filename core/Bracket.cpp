@@ -6,37 +6,55 @@
 
 #include <cstddef>
 
+namespace {
+
+// The pairing rule. The first score is converted before the second is read,
+// so a failure always names the first bad text of the pairing; `converting`
+// moves on by one between the two, so that when a conversion throws it still
+// holds the slot of the score that failed. The values compare by their
+// fields, so that every machine orders them alike.
+bool firstAdvances(const std::string &firstScore, const std::string &secondScore, std::size_t &converting)
+{
+    const ScoreValue first = ScoreValueOf(ScoreToNumber(firstScore));
+    ++converting;
+    const ScoreValue second = ScoreValueOf(ScoreToNumber(secondScore));
+    return first > second;
+}
+
+}  // namespace
+
 void TBracket::DecidePairing(const std::string &firstScore, const std::string &firstName,
                              const std::string &secondScore, const std::string &secondName,
                              std::string &winner)
 {
-    // The first score is converted before the second is read, so a failure
-    // always names the first bad text of the pairing. The values compare by
-    // their fields, so that every machine orders them alike.
-    const ScoreValue first = ScoreValueOf(ScoreToNumber(firstScore));
-    const ScoreValue second = ScoreValueOf(ScoreToNumber(secondScore));
-    winner = first > second ? firstName : secondName;
+    std::size_t converting = 0;
+    winner = firstAdvances(firstScore, secondScore, converting) ? firstName : secondName;
+}
+
+// Each pairing is written before the next begins. The stop names the pairing
+// while it is decided, so that a failure leaves it naming the score, and is
+// dropped once the round has run to its end.
+void TBracket::decideRound(BracketRound round, std::span<const std::string> scores,
+                           std::span<const std::string> names, std::span<std::string> winners)
+{
+    std::optional<ScoreStop> &stop = m_stops[index(round)];
+    for (std::size_t p = 0; p < winners.size(); ++p) {
+        stop = ScoreStop{p, 2 * p};
+        winners[p] =
+            firstAdvances(scores[2 * p], scores[2 * p + 1], stop->score) ? names[2 * p] : names[2 * p + 1];
+    }
+    stop.reset();
 }
 
 void TBracket::EnterNames() { TableName = EntryName; }
 
-void TBracket::DecideRoundOne()
-{
-    for (std::size_t p = 0; p < RoundOneWinner.size(); ++p)
-        DecidePairing(RoundOneScore[2 * p], TableName[2 * p], RoundOneScore[2 * p + 1], TableName[2 * p + 1],
-                      RoundOneWinner[p]);
-}
+void TBracket::DecideRoundOne() { decideRound(BracketRound::One, RoundOneScore, TableName, RoundOneWinner); }
 
-void TBracket::DecideRoundTwo()
-{
-    for (std::size_t p = 0; p < Finalist.size(); ++p)
-        DecidePairing(RoundTwoScore[2 * p], RoundOneWinner[2 * p], RoundTwoScore[2 * p + 1],
-                      RoundOneWinner[2 * p + 1], Finalist[p]);
-}
+void TBracket::DecideRoundTwo() { decideRound(BracketRound::Two, RoundTwoScore, RoundOneWinner, Finalist); }
 
 std::string TBracket::DecideFinal()
 {
-    DecidePairing(FinalScore[0], Finalist[0], FinalScore[1], Finalist[1], Champion);
+    decideRound(BracketRound::Final, FinalScore, Finalist, std::span(&Champion, 1));
     return kCongratulation.around(Champion);
 }
 
@@ -62,4 +80,5 @@ void TBracket::NewTournament()
     Champion.clear();
     TitleLine.clear();
     FeeLine.clear();
+    m_stops.fill(std::nullopt);
 }

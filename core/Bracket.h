@@ -9,12 +9,27 @@
 #include "core/Version.h"
 
 #include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 
 // The congratulation around the champion's name, and the entry-fee sentence
 // around the fee.
 inline constexpr SentenceFrame kCongratulation{"Поздравляем!!! ", ", Победитель Турнира!"};
 inline constexpr SentenceFrame kFeeSentence{"Взнос за участие: ", "с одного человека"};
+
+// The three rounds, for what the table keeps of each.
+enum class BracketRound { One, Two, Final };
+
+// Where a deciding operation stopped: the pairing it was deciding and the
+// score slot whose text did not convert, as indices of the round's arrays
+// (its winners' and its scores'): the score is 2 * pairing or the one after.
+struct ScoreStop {
+    std::size_t pairing;
+    std::size_t score;
+    bool operator==(const ScoreStop &) const = default;
+};
 
 class TBracket {
 public:
@@ -51,4 +66,16 @@ public:
     static void DecidePairing(const std::string &firstScore, const std::string &firstName,
                               const std::string &secondScore, const std::string &secondName,
                               std::string &winner);
+
+    // Where the last decision of `round` stopped, as its conversion failed;
+    // none when it ran to its end, or has not run since the table was made
+    // or emptied. What the window says after a failure reads it.
+    std::optional<ScoreStop> stopOf(BracketRound round) const { return m_stops[index(round)]; }
+
+private:
+    static constexpr std::size_t index(BracketRound round) { return static_cast<std::size_t>(round); }
+    void decideRound(BracketRound round, std::span<const std::string> scores,
+                     std::span<const std::string> names, std::span<std::string> winners);
+
+    std::array<std::optional<ScoreStop>, 3> m_stops;
 };

@@ -3,7 +3,6 @@
 #include "ui/Announcements.h"
 
 #include "core/Bracket.h"
-#include "core/RejectedScore.h"
 
 #include <QStringList>
 
@@ -55,7 +54,8 @@ QString names(std::span<const std::string> texts)
 // A round seen through its slots: competitor k plays with score k, and
 // pairing p's winner goes into winner p.
 struct Round {
-    std::span<const std::string> scores, competitors, winners;
+    BracketRound round;
+    std::span<const std::string> competitors, winners;
     const char *decided;  // empty for the final
     const char *stopped;
     const char *notDecided;
@@ -65,32 +65,32 @@ Round roundOf(Announced command, const TBracket &t)
 {
     switch (command) {
     case Announced::DecideRoundOne:
-        return {t.RoundOneScore,        t.TableName,
+        return {BracketRound::One,      t.TableName,
                 t.RoundOneWinner,       kTexts.roundOneDecided,
                 kTexts.roundOneStopped, kTexts.roundOneNotDecided};
     case Announced::DecideRoundTwo:
-        return {t.RoundTwoScore,        t.RoundOneWinner,       t.Finalist,
+        return {BracketRound::Two,      t.RoundOneWinner,       t.Finalist,
                 kTexts.roundTwoDecided, kTexts.roundTwoStopped, kTexts.roundTwoNotDecided};
     default:
-        return {t.FinalScore, t.Finalist, std::span(&t.Champion, 1),
-                nullptr,      nullptr,    kTexts.finalNotDecided};
+        return {BracketRound::Final,   t.Finalist, std::span(&t.Champion, 1), nullptr, nullptr,
+                kTexts.finalNotDecided};
     }
 }
 
 QString decided(const Round &r) { return r.decided ? tr8(r.decided).arg(names(r.winners)) : QString(); }
 
 // The pairings decided before the score that stopped the round, and that
-// score's player.
-QString stopped(const Round &r)
+// score's player, where the table kept them.
+QString stopped(const Round &r, const TBracket &t)
 {
-    const std::optional<std::size_t> rejected = firstRejectedScore(r.scores);
-    const std::size_t done = rejected ? *rejected / 2 : 0;
+    const std::optional<ScoreStop> stop = t.stopOf(r.round);
+    const std::size_t done = stop ? stop->pairing : 0;
     QString sentence = done == 0
         ? tr8(r.notDecided)
         : tr8(r.stopped).arg(tr8(done == 1 ? kTexts.oneAdvanced : kTexts.severalAdvanced),
                              names(r.winners.first(done)));
-    if (rejected) {
-        const QString player = userText(r.competitors[*rejected]);
+    if (stop) {
+        const QString player = userText(r.competitors[stop->score]);
         sentence += QLatin1Char(' ');
         sentence += r.winners.size() == 1
             ? tr8(kTexts.rejectedInFinal).arg(player)
@@ -120,7 +120,7 @@ QString announcement(Announced command, bool completed, const TBracket &table)
     case Announced::DecideRoundTwo:
     case Announced::DecideFinal: {
         const Round r = roundOf(command, table);
-        return completed ? decided(r) : stopped(r);
+        return completed ? decided(r) : stopped(r, table);
     }
     case Announced::ApplyTournamentName:
         return table.TitleLine.empty() ? tr8(kTexts.tournamentNameRemoved)

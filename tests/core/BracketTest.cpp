@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace {
@@ -159,6 +161,109 @@ TEST(Bracket, FailedRoundTwoAndFinal)
     EXPECT_EQ(errorOf([](TBracket &t) { (void)t.DecideFinal(); }, b),
               "'1e4933' is not a valid floating point value");
     EXPECT_EQ(b.Champion, "before");
+}
+
+// Where a failed decision stopped, as the table keeps it for what the window
+// says: the score the operation itself stopped at, so that the sentence after
+// a failure names the right field; bad texts in every position of a pairing,
+// both of a pairing bad, and none.
+TEST(Bracket, KeepsWhereARoundStopped)
+{
+    struct Case {
+        const char *what;
+        BracketRound round;
+        std::array<const char *, 8> scores;  // the round's first ones
+        std::optional<ScoreStop> stop;
+    };
+    const Case cases[] = {
+        {"all convert", BracketRound::One, {"1", "2", "3", "3", "0", "5", "-1", "2.5"}, std::nullopt},
+        {"the very first", BracketRound::One, {"abc", "2", "3", "3", "0", "5", "4", "7"}, ScoreStop{0, 0}},
+        {"a second score", BracketRound::One, {"1", "2", "3", "", "0", "5", "4", "7"}, ScoreStop{1, 3}},
+        {"both of a pairing: the first",
+         BracketRound::One,
+         {"1", "2", "3", "3", "x", "y", "4", "7"},
+         ScoreStop{2, 4}},
+        {"blanks only", BracketRound::One, {"1", "2", "3", "3", "0", "5", "4", "  "}, ScoreStop{3, 7}},
+        {"two pairings bad: the earlier",
+         BracketRound::One,
+         {"1", "2", "3", "3", "0", "5x", "z", "7"},
+         ScoreStop{2, 5}},
+        {"round two, all convert", BracketRound::Two, {"1", "2", "3", "3"}, std::nullopt},
+        {"round two, by overflow", BracketRound::Two, {"1", "0", "2", "1e5000"}, ScoreStop{1, 3}},
+        {"round two at once", BracketRound::Two, {"-", "0", "2", "1"}, ScoreStop{0, 0}},
+        {"final, all convert", BracketRound::Final, {"2", "2"}, std::nullopt},
+        {"final, the second score", BracketRound::Final, {"5", "five"}, ScoreStop{0, 1}},
+        {"final, both", BracketRound::Final, {"1e4933", "?"}, ScoreStop{0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TBracket b = withNames();
+        b.RoundOneWinner = {"w1", "w2", "w3", "w4"};
+        b.Finalist = {"f1", "f2"};
+        const std::span<std::string> scores = c.round == BracketRound::One
+            ? std::span<std::string>(b.RoundOneScore)
+            : c.round == BracketRound::Two ? std::span<std::string>(b.RoundTwoScore)
+                                           : std::span<std::string>(b.FinalScore);
+        const std::span<std::string> winners = c.round == BracketRound::One
+            ? std::span<std::string>(b.RoundOneWinner)
+            : c.round == BracketRound::Two ? std::span<std::string>(b.Finalist)
+                                           : std::span(&b.Champion, 1);
+        for (std::size_t k = 0; k < scores.size(); ++k)
+            scores[k] = c.scores[k];
+        for (std::string &w : winners)
+            w = "before";
+        std::optional<std::string> failure;
+        try {
+            switch (c.round) {
+            case BracketRound::One:
+                b.DecideRoundOne();
+                break;
+            case BracketRound::Two:
+                b.DecideRoundTwo();
+                break;
+            case BracketRound::Final:
+                (void)b.DecideFinal();
+                break;
+            }
+        } catch (const EConvertError &e) {
+            failure = e.message();
+        }
+        ASSERT_EQ(b.stopOf(c.round), c.stop);
+        ASSERT_EQ(failure.has_value(), c.stop.has_value());
+        // The other rounds keep none.
+        for (BracketRound other : {BracketRound::One, BracketRound::Two, BracketRound::Final})
+            EXPECT_TRUE(other == c.round || !b.stopOf(other)) << "round " << static_cast<int>(other);
+        if (!c.stop)
+            continue;
+        EXPECT_EQ(c.stop->pairing, c.stop->score / 2);
+        EXPECT_EQ(*failure, "'" + scores[c.stop->score] + "' is not a valid floating point value");
+        // The pairings before the stopped one were decided, the rest not.
+        for (std::size_t p = 0; p < winners.size(); ++p)
+            EXPECT_EQ(winners[p] != "before", p < c.stop->pairing) << "pairing " << p + 1;
+    }
+}
+
+TEST(Bracket, AStopLastsUntilItsRoundIsDecidedAgainOrEmptied)
+{
+    TBracket b = withNames();
+    for (BracketRound round : {BracketRound::One, BracketRound::Two, BracketRound::Final})
+        EXPECT_EQ(b.stopOf(round), std::nullopt);  // never decided: nothing stopped
+
+    b.RoundOneScore = {"1", "2", "x", "1", "1", "2", "1", "2"};
+    EXPECT_NE(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b), "no error");
+    b.RoundTwoScore = {"1", "2", "1", "2"};
+    b.DecideRoundTwo();  // another round leaves it
+    b.FinalScore = {"", "1"};
+    EXPECT_NE(errorOf([](TBracket &t) { (void)t.DecideFinal(); }, b), "no error");
+    EXPECT_EQ(b.stopOf(BracketRound::One), (ScoreStop{1, 2}));
+    EXPECT_EQ(b.stopOf(BracketRound::Final), (ScoreStop{0, 0}));
+
+    b.RoundOneScore[2] = "3";
+    b.DecideRoundOne();
+    EXPECT_EQ(b.stopOf(BracketRound::One), std::nullopt);
+    EXPECT_EQ(b.stopOf(BracketRound::Final), (ScoreStop{0, 0}));
+    b.NewTournament();
+    EXPECT_EQ(b.stopOf(BracketRound::Final), std::nullopt);
 }
 
 TEST(Bracket, DecisionsWithoutNamesWriteEmptyTexts)
