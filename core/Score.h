@@ -99,25 +99,45 @@ ScoreValue convertOrThrow(std::string_view text);
 
 constexpr bool isDigit(char c) noexcept { return static_cast<unsigned char>(c - '0') < 10; }
 
-// For q * 10^n with |n| <= 9, indexed by n + 9: for n >= 0 the factor 5^n,
-// for n < 0 the inverse of 5^-n modulo 2^64 and the largest multiple of
-// 5^-n that fits. q is divisible by 5^-n exactly when q * inverse <= limit,
-// and the product is then the quotient; for n >= 0 the product is below
-// 2^60 and the limit never stops it. One table, so no branch picks a side.
+// Powers of five up to 5^27 (the last below 2^64), their inverses modulo
+// 2^64 and the largest multiples of them that fit: q is divisible by 5^m
+// exactly when q * inverse <= limit, and the product is then the quotient.
+// What makes q * 10^n exact in binary, for the short scores below and for
+// the longer ones in Score.cpp.
+struct FiveTables {
+    std::uint64_t power[28];
+    std::uint64_t inverse[28];
+    std::uint64_t limit[28];
+};
+
+inline constexpr FiveTables kFive = [] {
+    FiveTables t{};
+    std::uint64_t p = 1;
+    for (int m = 0; m < 28; ++m) {
+        t.power[m] = p;
+        std::uint64_t x = p;  // Newton's iteration doubles the correct low bits
+        for (int i = 0; i < 6; ++i)
+            x *= 2 - p * x;
+        t.inverse[m] = x;
+        t.limit[m] = UINT64_MAX / p;
+        p *= 5;
+    }
+    return t;
+}();
+
+// kFive laid out for q * 10^n with |n| <= 9, indexed by n + 9: for n >= 0
+// the factor 5^n, for n < 0 the inverse of 5^-n and its limit. For n >= 0
+// the product is below 2^60 and the limit never stops it. One table, so no
+// branch picks a side.
 inline constexpr auto kShortFive = [] {
     struct {
         std::uint64_t factor[19], limit[19];
     } t{};
-    std::uint64_t p = 1;
     for (int m = 0; m < 10; ++m) {
-        std::uint64_t x = p;  // Newton's iteration doubles the correct low bits
-        for (int i = 0; i < 6; ++i)
-            x *= 2 - p * x;
-        t.factor[9 + m] = p;
+        t.factor[9 + m] = kFive.power[m];
         t.limit[9 + m] = UINT64_MAX;
-        t.factor[9 - m] = x;
-        t.limit[9 - m] = UINT64_MAX / p;
-        p *= 5;
+        t.factor[9 - m] = kFive.inverse[m];
+        t.limit[9 - m] = kFive.limit[m];
     }
     return t;
 }();
