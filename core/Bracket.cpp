@@ -15,9 +15,9 @@ namespace {
 // fields, so that every machine orders them alike.
 bool firstAdvances(const std::string &firstScore, const std::string &secondScore, std::size_t &converting)
 {
-    const ScoreValue first = ScoreValueOf(ScoreToNumber(firstScore));
+    const ScoreValue first = scoreValueOf(ScoreToNumber(firstScore));
     ++converting;
-    const ScoreValue second = ScoreValueOf(ScoreToNumber(secondScore));
+    const ScoreValue second = scoreValueOf(ScoreToNumber(secondScore));
     return first > second;
 }
 

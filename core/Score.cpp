@@ -535,7 +535,7 @@ bool exactScale(std::uint64_t q, std::int64_t n, std::uint64_t &scaled) noexcept
 
 }  // namespace
 
-ScoreResult ConvertScore(std::string_view text, char separator) noexcept { return convert(text, separator); }
+ScoreResult convertScore(std::string_view text, char separator) noexcept { return convert(text, separator); }
 
 namespace score_detail {
 

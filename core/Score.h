@@ -87,7 +87,7 @@ struct ScoreResult {
 
 // The conversion itself, with the separator given: no exception, no
 // allocation, no floating-point instruction.
-ScoreResult ConvertScore(std::string_view text, char separator) noexcept;
+ScoreResult convertScore(std::string_view text, char separator) noexcept;
 
 namespace score_detail {
 
@@ -148,7 +148,7 @@ inline constexpr auto kShortFive = [] {
 // (q * 5^n) * 2^n: the model's steps do not round it. Otherwise it is the
 // one rounded division q / 10^-n (scaleShort): q is below 10^18 and
 // -n at most 9, so nothing overflows or meets the denormals. Any other text
-// is left to ConvertScore.
+// is left to convertScore.
 struct ShortScore {
     enum Kind : std::uint8_t { Exact, Rounded, Other };
     std::uint64_t q;  // Exact: the value is q * 2^n; Rounded: q * 10^n
@@ -220,7 +220,7 @@ using ScoreNumber = long double;
 // One exact load of the bits. Stored as the two integers they are: on the
 // processors measured the 10-byte load reads them back at once, where a
 // single 16-byte vector store in front of it stalls the load.
-inline long double ScoreNumberOf(ScoreValue v) noexcept
+inline long double scoreNumberOf(ScoreValue v) noexcept
 {
     struct Bits {
         std::uint64_t significand;
@@ -234,7 +234,7 @@ inline long double ScoreNumberOf(ScoreValue v) noexcept
     return x;
 }
 
-inline ScoreValue ScoreValueOf(long double x) noexcept
+inline ScoreValue scoreValueOf(long double x) noexcept
 {
     ScoreValue v;
     std::memcpy(&v.significand, &x, 8);
@@ -244,9 +244,9 @@ inline ScoreValue ScoreValueOf(long double x) noexcept
 #else
 // Elsewhere the value is its fields.
 using ScoreNumber = ScoreValue;
-inline ScoreValue ScoreNumberOf(ScoreValue v) noexcept { return v; }
+inline ScoreValue scoreNumberOf(ScoreValue v) noexcept { return v; }
 #endif
-inline ScoreValue ScoreValueOf(ScoreValue v) noexcept { return v; }
+inline ScoreValue scoreValueOf(ScoreValue v) noexcept { return v; }
 
 // The decimal separator that ScoreToNumber accepts (one byte, "." at start).
 // It is process-wide rather than an argument: ScoreToNumber takes the text
@@ -263,8 +263,8 @@ inline char DecimalSeparator() noexcept { return score_detail::g_separator; }
     const score_detail::ShortScore s = score_detail::convertShort(text, score_detail::g_separator);
     if (s.kind != score_detail::ShortScore::Exact) [[unlikely]] {
         if (s.kind == score_detail::ShortScore::Rounded)
-            return ScoreNumberOf(score_detail::scaleShort(s.q, s.n, s.sign));
-        return ScoreNumberOf(score_detail::convertOrThrow(text));
+            return scoreNumberOf(score_detail::scaleShort(s.q, s.n, s.sign));
+        return scoreNumberOf(score_detail::convertOrThrow(text));
     }
 #if defined(__x86_64__)
     // A value of at most 53 bits is written as a double and loaded from it,
@@ -280,5 +280,5 @@ inline char DecimalSeparator() noexcept { return score_detail::g_separator; }
         return d;
     }
 #endif
-    return ScoreNumberOf(score_detail::fieldsOf(s));
+    return scoreNumberOf(score_detail::fieldsOf(s));
 }

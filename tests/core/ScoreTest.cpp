@@ -34,7 +34,7 @@ std::string message(std::string_view text)
 }
 
 // The value of an accepted text, by its fields.
-ScoreValue valueOf(std::string_view text) { return ScoreValueOf(ScoreToNumber(text)); }
+ScoreValue valueOf(std::string_view text) { return scoreValueOf(ScoreToNumber(text)); }
 
 // Compares the fields that carry the value (sign, exponent, significand).
 ::testing::AssertionResult sameBits(ScoreValue actual, long double expected)
