@@ -5,6 +5,7 @@
 // table's test; the caller's floating-point settings have a test of their own.
 
 #include "core/Score.h"
+#include "core/ScoreTables.h"
 
 #include "ScoreOracle.h"
 
@@ -272,6 +273,50 @@ TEST_F(Score, LongMantissas)
         ASSERT_EQ(failure(c.text), "");
         EXPECT_TRUE(sameBits(valueOf(c.text), c.value));
     }
+}
+
+// Denormal results whose last step, the division by the step-512 factor
+// 10^4608, is exactly halfway between two denormals: the tie goes to the even
+// one. No decimal text is itself such a half (its digits past 10^-5119 are cut
+// to zero), so these were found by a search over 19- and 20-digit mantissas
+// for one that the unit and step-32 divisions (10^8 or 10^9, then 10^352)
+// bring exactly to the value 10^4608 divides into k + 1/2 denormal units.
+// "before" is the same text without that last factor: MPFR checks that its
+// value, so divided, is the half.
+TEST_F(Score, DenormalTiesRoundToEven)
+{
+    struct Case {
+        std::string_view text, before;
+        std::uint64_t units;  // of the smallest denormal, the even one beside the half
+        bool negative;
+    };
+    constexpr Case cases[] = {
+        {"3098419602100103412e-4968", "3098419602100103412e-360", 8, false},  // 8.5 units
+        {"1640339789347113571e-4968", "1640339789347113571e-360", 4, false},  // 4.5
+        {"16403397893471135710e-4969", "16403397893471135710e-361", 4, false},  // 4.5
+        {"-3098419602100103412e-4968", "3098419602100103412e-360", 8, true},  // -8.5
+    };
+    const score_tables::Factor last = score_tables::kStep512[9];
+    mpfr_t before, factor, half;
+    mpfr_inits2(256, before, factor, half, static_cast<mpfr_ptr>(nullptr));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.text));
+        MpfrOfExtended(before, ExtendedOfFields(valueOf(c.before)));
+        mpfr_set_uj_2exp(factor, last.significand, last.exponent, MPFR_RNDN);
+        EXPECT_EQ(mpfr_div(before, before, factor, MPFR_RNDN), 0);  // exact
+        mpfr_mul_2si(before, before, 16445, MPFR_RNDN);
+        mpfr_set_d(half, static_cast<double>(c.units) + 0.5, MPFR_RNDN);
+        EXPECT_EQ(mpfr_cmp(before, half), 0) << "not a half: the row tests no tie";
+
+        const ScoreValue v = valueOf(c.text);
+        EXPECT_EQ(ExtendedOfFields(v),
+                  (ExtendedBits{c.units, static_cast<std::uint16_t>(c.negative ? 0x8000 : 0)}))
+            << ExtendedHex(ExtendedOfFields(v));
+        const OracleOutcome model = OracleScoreToNumber(c.text, '.');
+        ASSERT_TRUE(model.accepted);
+        EXPECT_EQ(model.value, ExtendedOfFields(v));
+    }
+    mpfr_clears(before, factor, half, static_cast<mpfr_ptr>(nullptr));
 }
 
 TEST_F(Score, SeparatorIsProcessWide)
