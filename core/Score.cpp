@@ -102,7 +102,9 @@ struct Unpacked {
 {
     if (v.field != 0)
         return {v.significand, static_cast<int>(v.field) - kBias - 63};
-    // A denormal, in units of 2^-16445.
+    // A denormal, in units of 2^-16445. No text brings one here: only the
+    // last division of a scale makes denormals, and nothing is done with
+    // its result but the sign. Kept so that every value unpacks.
     const int shift = __builtin_clzll(v.significand);
     return {v.significand << shift, 1 - kBias - 63 - shift};
 }
@@ -169,6 +171,9 @@ Magnitude exactValue(std::uint64_t q, int e) noexcept
                                              Magnitude &out) noexcept
 {
     const int field = e + 63 + kBias;
+    // No text reaches this branch: the rounded products and sums start from
+    // at least 1 and only grow, so only divide() meets the denormals. Kept
+    // so that roundPack rounds any value as the format does.
     if (field < 1) [[unlikely]] {
         roundBelowNormal(hi, lo, field, out);
         return true;

@@ -205,6 +205,8 @@ ScoreValue scaleShort(std::uint64_t q, int n, std::uint16_t sign) noexcept;
 
 inline ScoreValue fieldsOf(ShortScore s) noexcept
 {
+    // On x86-64 ScoreToNumber writes every value below 2^53, zero among
+    // them, through a double, so this line is reached only elsewhere.
     if (s.q == 0)
         return {0, s.sign};
     const int shift = __builtin_clzll(s.q);

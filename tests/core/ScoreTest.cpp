@@ -93,6 +93,15 @@ constexpr ValueCase kValues[] = {
     // 20 digits: the first step past the exact integer accumulation.
     {'.', "18446744073709551617", 0x1p+64L},
     {'.', "9999999999999999999", 0x8AC7230489E7FFFFp+0L},
+    // Short texts whose exact value needs more than 53 bits: written from
+    // their fields, not through a double.
+    {'.', "123456789.123456789e9", 0x1B69B4BACD05F15p+0L},
+    {'.', "900000000.00000005e7", 0x3FF2E795F50001p-1L},
+    // Products just below a power of two, 2^70 - 24 and the like, that round
+    // up to it: a carry out of the significand's top bit.
+    {'.', "11805916207174113034e2", 0x1p+70L},
+    {'.', "14965776766268445882e32", 0x1p+170L},
+    {'.', "10666405798403203685e3584", 0x1p+11969L},
     // The stated bit patterns (sign and exponent, significand) are in the comments.
     // 1e33 is ext(10 * 10^32): one unit above the value nearest to 10^33.
     {'.', "1e33", 0xC5371912364CE306p+46L},  // 406C C5371912364CE306
