@@ -13,12 +13,15 @@ namespace {
 // moves on by one between the two, so that when a conversion throws it still
 // holds the slot of the score that failed. The values compare by their
 // fields, so that every machine orders them alike.
-bool firstAdvances(const std::string &firstScore, const std::string &secondScore, std::size_t &converting)
+PairingOutcome comparePairing(const std::string &firstScore, const std::string &secondScore,
+                              std::size_t &converting)
 {
     const ScoreValue first = scoreValueOf(ScoreToNumber(firstScore));
     ++converting;
     const ScoreValue second = scoreValueOf(ScoreToNumber(secondScore));
-    return first > second;
+    return first > second ? PairingOutcome::FirstHigher
+        : first == second ? PairingOutcome::Equal
+                          : PairingOutcome::SecondHigher;
 }
 
 }  // namespace
@@ -28,22 +31,34 @@ void TBracket::DecidePairing(const std::string &firstScore, const std::string &f
                              std::string &winner)
 {
     std::size_t converting = 0;
-    winner = firstAdvances(firstScore, secondScore, converting) ? firstName : secondName;
+    const bool first = comparePairing(firstScore, secondScore, converting) == PairingOutcome::FirstHigher;
+    winner = first ? firstName : secondName;
+}
+
+// Where each round's pairings stand in m_pairings.
+constexpr std::size_t kFirstPairing[] = {0, 4, 6}, kPairings[] = {4, 2, 1};
+
+std::span<const PairingRecord> TBracket::pairingsOf(BracketRound round) const
+{
+    return std::span(m_pairings).subspan(kFirstPairing[index(round)], kPairings[index(round)]);
 }
 
 // Each pairing is written before the next begins. The stop names the pairing
-// while it is decided, so that a failure leaves it naming the score, and is
-// dropped once the round has run to its end.
+// while its scores are converted, so that a failure leaves it naming the
+// score, and only then: what fails otherwise (a copy) is no score's fault.
 void TBracket::decideRound(BracketRound round, std::span<const std::string> scores,
                            std::span<const std::string> names, std::span<std::string> winners)
 {
     std::optional<ScoreStop> &stop = m_stops[index(round)];
+    const std::span<PairingRecord> kept =
+        std::span(m_pairings).subspan(kFirstPairing[index(round)], kPairings[index(round)]);
     for (std::size_t p = 0; p < winners.size(); ++p) {
         stop = ScoreStop{p, 2 * p};
-        winners[p] =
-            firstAdvances(scores[2 * p], scores[2 * p + 1], stop->score) ? names[2 * p] : names[2 * p + 1];
+        const PairingOutcome outcome = comparePairing(scores[2 * p], scores[2 * p + 1], stop->score);
+        stop.reset();
+        kept[p] = {names[2 * p], scores[2 * p], names[2 * p + 1], scores[2 * p + 1], outcome};
+        winners[p] = kept[p].winner();
     }
-    stop.reset();
 }
 
 void TBracket::EnterNames() { TableName = EntryName; }
@@ -81,4 +96,5 @@ void TBracket::NewTournament()
     TitleLine.clear();
     FeeLine.clear();
     m_stops.fill(std::nullopt);
+    m_pairings.fill({});
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 
@@ -37,6 +38,13 @@ std::string errorOf(void (*operation)(TBracket &), TBracket &b)
 }
 
 }  // namespace
+
+// Read by GoogleTest where a record differs.
+void PrintTo(const PairingRecord &r, std::ostream *out)
+{
+    *out << "{" << r.firstName << " " << r.firstScore << ", " << r.secondName << " " << r.secondScore << ", "
+         << static_cast<int>(r.outcome) << "}";
+}
 
 TEST(Bracket, StartsEmptyButTheCaption)
 {
@@ -264,6 +272,57 @@ TEST(Bracket, AStopLastsUntilItsRoundIsDecidedAgainOrEmptied)
     EXPECT_EQ(b.stopOf(BracketRound::Final), (ScoreStop{0, 0}));
     b.NewTournament();
     EXPECT_EQ(b.stopOf(BracketRound::Final), std::nullopt);
+}
+
+// How each pairing went, with the names and score texts it was decided on:
+// what the window reads back, however the fields change afterwards.
+TEST(Bracket, KeepsHowEachPairingWent)
+{
+    using O = PairingOutcome;
+    TBracket b = withNames();
+    for (BracketRound round : {BracketRound::One, BracketRound::Two, BracketRound::Final})
+        for (const PairingRecord &r : b.pairingsOf(round))
+            EXPECT_EQ(r, PairingRecord{});
+
+    b.RoundOneScore = {"3", "1", "7", "07", "0", "5", "0", "-0"};
+    b.DecideRoundOne();
+    const std::array<PairingRecord, 4> roundOne = {{
+        {"Аня", "3", "Борис", "1", O::FirstHigher},
+        {"Вера", "7", "Глеб", "07", O::Equal},  // equal values, different texts
+        {"Дина", "0", "Егор", "5", O::SecondHigher},
+        {"Жанна", "0", "Зоя", "-0", O::Equal},
+    }};
+    ASSERT_EQ(b.pairingsOf(BracketRound::One).size(), 4u);
+    for (std::size_t p = 0; p < 4; ++p) {
+        EXPECT_EQ(b.pairingsOf(BracketRound::One)[p], roundOne[p]) << "pairing " << p + 1;
+        EXPECT_EQ(b.pairingsOf(BracketRound::One)[p].winner(), b.RoundOneWinner[p]);
+    }
+
+    // Changed fields and names leave the record; a stopped decision renews
+    // the pairings before its stop only, as it does their winners.
+    b.EntryName[0] = "Новенький";
+    b.EnterNames();
+    b.RoundOneScore = {"1", "2", "x", "1", "9", "1", "1", "1"};
+    EXPECT_NE(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b), "no error");
+    EXPECT_EQ(b.pairingsOf(BracketRound::One)[0],
+              (PairingRecord{"Новенький", "1", "Борис", "2", O::SecondHigher}));
+    for (std::size_t p = 1; p < 4; ++p)
+        EXPECT_EQ(b.pairingsOf(BracketRound::One)[p], roundOne[p]) << "pairing " << p + 1;
+
+    b.RoundTwoScore = {"2", "1", "1e-4950", "0"};
+    b.DecideRoundTwo();
+    EXPECT_EQ(b.pairingsOf(BracketRound::Two)[1],
+              (PairingRecord{"Егор", "1e-4950", "Зоя", "0", O::FirstHigher}));
+    b.FinalScore = {"2", "2.0"};
+    (void)b.DecideFinal();
+    ASSERT_EQ(b.pairingsOf(BracketRound::Final).size(), 1u);
+    EXPECT_EQ(b.pairingsOf(BracketRound::Final)[0], (PairingRecord{"Борис", "2", "Егор", "2.0", O::Equal}));
+    EXPECT_EQ(b.pairingsOf(BracketRound::Final)[0].winner(), b.Champion);
+
+    b.NewTournament();
+    for (BracketRound round : {BracketRound::One, BracketRound::Two, BracketRound::Final})
+        for (const PairingRecord &r : b.pairingsOf(round))
+            EXPECT_EQ(r, PairingRecord{});
 }
 
 TEST(Bracket, DecisionsWithoutNamesWriteEmptyTexts)
