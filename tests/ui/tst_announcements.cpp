@@ -20,7 +20,6 @@ QString u8(const char *s) { return QString::fromUtf8(s); }
 
 constexpr std::array<const char *, 8> kNames = {"Анна", "Борис", "Вера",  "Глеб",
                                                 "Дина", "Егор",  "Жанна", "Захар"};
-QString n(int seat) { return u8(kNames[seat - 1]); }
 
 // The input slots a row fills, by slot name and index from 1 ("RoundOneScore5").
 using Slots = std::map<std::string, std::string>;
@@ -97,6 +96,8 @@ std::string run(TBracket &t, Announced command)
         case Announced::NewTournament:
             t.NewTournament();
             break;
+        case Announced::ReadTable:  // changes nothing
+            break;
         }
     } catch (const EConvertError &e) {
         return e.message();
@@ -116,6 +117,7 @@ class tst_Announcements : public QObject {
 private slots:
     void afterEachCommand_data();
     void afterEachCommand();
+    void readBackKeepsHowEachRoundWasDecided();
 };
 
 void tst_Announcements::afterEachCommand_data()
@@ -128,7 +130,16 @@ void tst_Announcements::afterEachCommand_data()
 
     using A = Announced;
     const Slots names = allNames();
-    const QString advancedOne = n(1) + ", " + n(4) + ", " + n(6) + ", " + n(7);
+    // The fixture's rounds as they are said after each and read back.
+    const QString roundOne = u8("Итоги 1 раунда: во 2 раунд вышли Анна, Глеб, Егор, Жанна. "
+                                "Пара 1: Анна — 3, Борис — 1. "
+                                "Пара 2: ничья, 2 и 2, проходит второй игрок, Глеб. "
+                                "Пара 3: Егор — 5, Дина — 0. "
+                                "Пара 4: Жанна — 7, Захар — 4.");
+    const QString roundTwo = u8("Итоги 2 раунда: в финал вышли Глеб, Жанна. "
+                                "Пара 1: Глеб — 2, Анна — 1. "
+                                "Пара 2: ничья, 5 и 5, проходит второй игрок, Жанна.");
+    const QString final = u8("Финал: Глеб — 4, Жанна — 3. Чемпион: Глеб.");
 
     QTest::newRow("names copied") << names << Commands{} << A::EnterNames << QString()
                                   << u8("Имена внесены в таблицу.");
@@ -137,8 +148,7 @@ void tst_Announcements::afterEachCommand_data()
         << u8("Имена внесены в таблицу; пустые места: 3, 8.");
 
     QTest::newRow("round one, a tie among them")
-        << with(names, kRoundOne) << Commands{A::EnterNames} << A::DecideRoundOne << QString()
-        << u8("Итоги 1 раунда: во 2 раунд вышли ") + advancedOne + ".";
+        << with(names, kRoundOne) << Commands{A::EnterNames} << A::DecideRoundOne << QString() << roundOne;
     QTest::newRow("round one, every pairing a tie")
         << with(names,
                 {{"RoundOneScore1", "1"},
@@ -150,46 +160,78 @@ void tst_Announcements::afterEachCommand_data()
                  {"RoundOneScore7", "-2"},
                  {"RoundOneScore8", "-2"}})
         << Commands{A::EnterNames} << A::DecideRoundOne << QString()
-        << u8("Итоги 1 раунда: во 2 раунд вышли ") + n(2) + ", " + n(4) + ", " + n(6) + ", " + n(8) + ".";
+        << u8("Итоги 1 раунда: во 2 раунд вышли Борис, Глеб, Егор, Захар. "
+              "Пара 1: ничья, 1 и 1, проходит второй игрок, Борис. "
+              "Пара 2: ничья, 7 и 07, проходит второй игрок, Глеб. "
+              "Пара 3: ничья, 0 и 0, проходит второй игрок, Егор. "
+              "Пара 4: ничья, -2 и -2, проходит второй игрок, Захар.");
+    // The scores as typed, values that differ from their texts' order, a
+    // name that looks like a placeholder.
+    QTest::newRow("round one, scores as typed")
+        << with(names,
+                {{"EntryName1", "%1%2"},
+                 {"RoundOneScore1", "10"},
+                 {"RoundOneScore2", "9"},
+                 {"RoundOneScore3", "2.50"},
+                 {"RoundOneScore4", " 2.5"},
+                 {"RoundOneScore5", "1e1"},
+                 {"RoundOneScore6", "10"},
+                 {"RoundOneScore7", "-1"},
+                 {"RoundOneScore8", "-0.5"}})
+        << Commands{A::EnterNames} << A::DecideRoundOne << QString()
+        << u8("Итоги 1 раунда: во 2 раунд вышли %1%2, Глеб, Егор, Захар. "
+              "Пара 1: %1%2 — 10, Борис — 9. "
+              "Пара 2: ничья, 2.50 и  2.5, проходит второй игрок, Глеб. "
+              "Пара 3: ничья, 1e1 и 10, проходит второй игрок, Егор. "
+              "Пара 4: Захар — -0.5, Жанна — -1.");
     QTest::newRow("round one with no names")
         << kRoundOne << Commands{} << A::DecideRoundOne << QString()
-        << u8("Итоги 1 раунда: во 2 раунд вышли без имени, без имени, без имени, без имени.");
+        << u8("Итоги 1 раунда: во 2 раунд вышли без имени, без имени, без имени, без имени. "
+              "Пара 1: без имени — 3, без имени — 1. "
+              "Пара 2: ничья, 2 и 2, проходит второй игрок, без имени. "
+              "Пара 3: без имени — 5, без имени — 0. "
+              "Пара 4: без имени — 7, без имени — 4.");
     QTest::newRow("round one stopped in pairing 3")
         << with(names, with(kRoundOne, {{"RoundOneScore5", "abc"}})) << Commands{A::EnterNames}
         << A::DecideRoundOne << "'abc' is not a valid floating point value"
-        << u8("1 раунд решён не до конца: во 2 раунд вышли ") + n(1) + ", " + n(4) + u8(". Не принят счёт: ")
-            + n(5) + u8(", пара 3.");
+        << u8("1 раунд решён не до конца: во 2 раунд вышли Анна, Глеб. "
+              "Пара 1: Анна — 3, Борис — 1. "
+              "Пара 2: ничья, 2 и 2, проходит второй игрок, Глеб. "
+              "Не принят счёт: Дина, пара 3.");
     QTest::newRow("round one stopped in pairing 2, by a second score")
         << with(names, with(kRoundOne, {{"RoundOneScore4", ""}})) << Commands{A::EnterNames}
         << A::DecideRoundOne << "'' is not a valid floating point value"
-        << u8("1 раунд решён не до конца: во 2 раунд вышел ") + n(1) + u8(". Не принят счёт: ") + n(4)
-            + u8(", пара 2.");
+        << u8("1 раунд решён не до конца: во 2 раунд вышел Анна. "
+              "Пара 1: Анна — 3, Борис — 1. "
+              "Не принят счёт: Глеб, пара 2.");
     QTest::newRow("round one stopped at once")
         << with(names, with(kRoundOne, {{"RoundOneScore1", "x"}, {"RoundOneScore2", "y"}}))
         << Commands{A::EnterNames} << A::DecideRoundOne << "'x' is not a valid floating point value"
-        << u8("1 раунд не решён. Не принят счёт: ") + n(1) + u8(", пара 1.");
+        << u8("1 раунд не решён. Не принят счёт: Анна, пара 1.");
     // The stop is the one of the round just decided, not an earlier round's.
     QTest::newRow("round one stopped after an earlier stop elsewhere")
         << with(names, with(kRoundOne, {{"RoundOneScore8", "8x"}, {"FinalScore1", "y"}}))
         << Commands{A::EnterNames, A::DecideFinal} << A::DecideRoundOne
         << "'8x' is not a valid floating point value"
-        << u8("1 раунд решён не до конца: во 2 раунд вышли ") + n(1) + ", " + n(4) + ", " + n(6)
-            + u8(". Не принят счёт: ") + n(8) + u8(", пара 4.");
+        << u8("1 раунд решён не до конца: во 2 раунд вышли Анна, Глеб, Егор. "
+              "Пара 1: Анна — 3, Борис — 1. "
+              "Пара 2: ничья, 2 и 2, проходит второй игрок, Глеб. "
+              "Пара 3: Егор — 5, Дина — 0. "
+              "Не принят счёт: Захар, пара 4.");
 
     const Commands roundOneDone = {A::EnterNames, A::DecideRoundOne};
     const Slots throughOne = with(names, with(kRoundOne, kRoundTwo));
     QTest::newRow("round two, a tie among them")
-        << throughOne << roundOneDone << A::DecideRoundTwo << QString()
-        << u8("Итоги 2 раунда: в финал вышли ") + n(4) + ", " + n(7) + ".";
+        << throughOne << roundOneDone << A::DecideRoundTwo << QString() << roundTwo;
     QTest::newRow("round two stopped in pairing 2")
         << with(throughOne, {{"RoundTwoScore4", "5,5"}}) << roundOneDone << A::DecideRoundTwo
         << "'5,5' is not a valid floating point value"
-        << u8("2 раунд решён не до конца: в финал вышел ") + n(4) + u8(". Не принят счёт: ") + n(7)
-            + u8(", пара 2.");
+        << u8("2 раунд решён не до конца: в финал вышел Глеб. "
+              "Пара 1: Глеб — 2, Анна — 1. "
+              "Не принят счёт: Жанна, пара 2.");
     QTest::newRow("round two stopped at once")
         << with(throughOne, {{"RoundTwoScore1", "-"}}) << roundOneDone << A::DecideRoundTwo
-        << "'-' is not a valid floating point value"
-        << u8("2 раунд не решён. Не принят счёт: ") + n(1) + u8(", пара 1.");
+        << "'-' is not a valid floating point value" << u8("2 раунд не решён. Не принят счёт: Анна, пара 1.");
 
     const Commands roundTwoDone = {A::EnterNames, A::DecideRoundOne, A::DecideRoundTwo};
     const Slots throughTwo = with(throughOne, kFinal);
@@ -197,8 +239,7 @@ void tst_Announcements::afterEachCommand_data()
         << throughTwo << roundTwoDone << A::DecideFinal << QString() << QString();
     QTest::newRow("final stopped by the second score")
         << with(throughTwo, {{"FinalScore2", "три"}}) << roundTwoDone << A::DecideFinal
-        << u8("'три' is not a valid floating point value")
-        << u8("Финал не решён. Не принят счёт: ") + n(7) + ".";
+        << u8("'три' is not a valid floating point value") << u8("Финал не решён. Не принят счёт: Жанна.");
 
     QTest::newRow("tournament name") << Slots{{"TournamentName", "Весенний кубок"}} << Commands{}
                                      << A::ApplyTournamentName << QString()
@@ -209,6 +250,56 @@ void tst_Announcements::afterEachCommand_data()
                          << u8("Взнос за участие: 100с одного человека");
     QTest::newRow("new tournament") << throughTwo << roundTwoDone << A::NewTournament << QString()
                                     << u8("Новый турнир: все поля и таблица очищены.");
+
+    // Ctrl+I: each round's last decision, in order, and the champion.
+    const Commands finalDone = {A::EnterNames, A::DecideRoundOne, A::DecideRoundTwo, A::DecideFinal};
+    QTest::newRow("read back, nothing yet")
+        << Slots{} << Commands{} << A::ReadTable << QString() << u8("Итогов пока нет.");
+    QTest::newRow("read back, names only")
+        << names << Commands{A::EnterNames} << A::ReadTable << QString() << u8("Итогов пока нет.");
+    QTest::newRow("read back after round one")
+        << throughTwo << roundOneDone << A::ReadTable << QString() << roundOne;
+    QTest::newRow("read back after round two")
+        << throughTwo << roundTwoDone << A::ReadTable << QString() << roundOne + " " + roundTwo;
+    QTest::newRow("read back after the final")
+        << throughTwo << finalDone << A::ReadTable << QString() << roundOne + " " + roundTwo + " " + final;
+    QTest::newRow("read back after a tied final")
+        << with(throughTwo, {{"FinalScore1", "3"}}) << finalDone << A::ReadTable << QString()
+        << roundOne + " " + roundTwo + " "
+            + u8("Финал: ничья, 3 и 3, побеждает второй игрок, Жанна. Чемпион: Жанна.");
+    QTest::newRow("read back after a stopped final")
+        << with(throughTwo, {{"FinalScore1", ""}}) << finalDone << A::ReadTable << QString()
+        << roundOne + " " + roundTwo + " " + u8("Финал не решён. Не принят счёт: Глеб.");
+    QTest::newRow("read back after a stopped round one")
+        << with(throughTwo, {{"RoundOneScore6", "5x"}}) << roundOneDone << A::ReadTable << QString()
+        << u8("1 раунд решён не до конца: во 2 раунд вышли Анна, Глеб. "
+              "Пара 1: Анна — 3, Борис — 1. "
+              "Пара 2: ничья, 2 и 2, проходит второй игрок, Глеб. "
+              "Не принят счёт: Егор, пара 3.");
+    QTest::newRow("read back, round two before round one")
+        << throughTwo << Commands{A::EnterNames, A::DecideRoundTwo} << A::ReadTable << QString()
+        << u8("Итоги 2 раунда: в финал вышли без имени, без имени. "
+              "Пара 1: без имени — 2, без имени — 1. "
+              "Пара 2: ничья, 5 и 5, проходит второй игрок, без имени.");
+    QTest::newRow("read back after a new tournament")
+        << throughTwo
+        << Commands{A::EnterNames, A::DecideRoundOne, A::DecideRoundTwo, A::DecideFinal, A::NewTournament}
+        << A::ReadTable << QString() << u8("Итогов пока нет.");
+}
+
+// The read back tells how each round was decided, not what the fields hold
+// now: a winner is said with the scores and names that made it.
+void tst_Announcements::readBackKeepsHowEachRoundWasDecided()
+{
+    TBracket table;
+    fill(table, with(allNames(), kRoundOne));
+    table.EnterNames();
+    table.DecideRoundOne();
+    const QString before = announcement(Announced::ReadTable, true, table);
+    fill(table, {{"EntryName1", "Новенький"}, {"RoundOneScore1", "0"}, {"RoundOneScore4", "9"}});
+    table.EnterNames();
+    QCOMPARE(announcement(Announced::ReadTable, true, table), before);
+    QVERIFY(before.contains(u8("Пара 1: Анна — 3, Борис — 1.")));
 }
 
 void tst_Announcements::afterEachCommand()

@@ -98,6 +98,7 @@ private slots:
 
     void afterEachCommand_data();
     void afterEachCommand();
+    void readTableChangesNothingAndWaitsForTheBox();
     void theSameSentenceTwiceIsShownTwice();
     void announcerTakesNoRoomAndNoFocus();
     void scoreFieldsNameTheirPlayer();
@@ -121,7 +122,8 @@ private:
             child<TEdit>(qPrintable(name))->setText(text);
     }
     // "BitBtn2": Space on that button; "Return@Edit3": Enter in that field;
-    // "Ctrl+N@Edit5": the shortcut there; "N2": the menu item chosen.
+    // "Ctrl+N@Edit5", "Ctrl+I@Edit5": the shortcut there; "N2": the menu
+    // item chosen.
     void give(const QString &command);
     static QString description(QObject *o)
     {
@@ -164,6 +166,8 @@ void tst_Form1Accessibility::give(const QString &command)
         QTest::keyClick(target, Qt::Key_Return);
     else if (parts[0] == "Ctrl+N")
         QTest::keyClick(target, Qt::Key_N, Qt::ControlModifier);
+    else if (parts[0] == "Ctrl+I")
+        QTest::keyClick(target, Qt::Key_I, Qt::ControlModifier);
     else
         QFAIL(qPrintable("no such command in the test: " + command));
 }
@@ -212,6 +216,10 @@ void tst_Form1Accessibility::afterEachCommand_data()
                          << true << QString() << true;
     QTest::newRow("new tournament from the menu")
         << throughTwo << roundTwoDone << "N2" << A::NewTournament << true << QString() << true;
+    QTest::newRow("the table read back by Ctrl+I in a field")
+        << throughTwo << roundTwoDone << "Ctrl+I@Edit5" << A::ReadTable << true << QString() << true;
+    QTest::newRow("the table read back by Ctrl+I on a button, nothing decided")
+        << names << QStringList{} << "Ctrl+I@BitBtn2" << A::ReadTable << true << QString() << true;
     QTest::newRow("new tournament by Ctrl+N")
         << throughTwo << roundTwoDone << "Ctrl+N@Edit5" << A::NewTournament << true << QString() << true;
 }
@@ -271,6 +279,56 @@ void tst_Form1Accessibility::afterEachCommand()
     const QString where = command.contains('@') ? command.section('@', 1) : command;
     if (command != "N2")
         QCOMPARE(focused ? focused->objectName() : QString("nothing"), where);
+}
+
+// Ctrl+I changes no text and no focus, shows nothing, and is not heard over
+// an open box: the box is modal over the window.
+void tst_Form1Accessibility::readTableChangesNothingAndWaitsForTheBox()
+{
+    setFields(with(with(allNames(), kRoundOne), with(kRoundTwo, {{"Edit12", "5x"}})));
+    form->BitBtn1Click();
+    form->BitBtn2Click();
+    form->Edit12->setFocus(Qt::TabFocusReason);
+    g_heard.clear();
+    ModalAnswer answer([&](QWidget *box) {
+        QTest::keyClick(form->Edit12, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    form->BitBtn3Click();  // "5x": the error box
+    QTRY_VERIFY(answer.answered());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(shows().size(), 1);  // the round's sentence only
+    QVERIFY(shows()[0].name.startsWith(u8("2 раунд решён не до конца")));
+
+    const auto texts = [this] {
+        QStringList t{form->windowTitle()};
+        for (TEdit *e : form->findChildren<TEdit *>())
+            t << e->objectName() + '=' + e->text();
+        for (TLabel *l : form->findChildren<TLabel *>())
+            t << l->objectName() + '=' + l->text();
+        return t;
+    };
+    const auto visible = [this] {
+        QStringList v;
+        for (QWidget *w : form->findChildren<QWidget *>())
+            if (w->isVisible())
+                v << w->objectName();
+        return v;
+    };
+    QTRY_VERIFY(form->isActiveWindow());
+    form->Edit11->setText("9");  // typed, not copied: Ctrl+I reads the table
+    form->Edit12->setFocus(Qt::TabFocusReason);
+    const QStringList before = texts(), shown = visible();
+    g_heard.clear();
+    QTest::keyClick(form->Edit12, Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(shows().size(), 1);
+    QCOMPARE(shows()[0].name, announcement(Announced::ReadTable, true, form->Bracket));
+    QVERIFY(shows()[0].name.contains(u8("Пара 1: ") + n(4) + u8(" — 2, ") + n(1)
+                                     + u8(" — 1. Не принят счёт: ") + n(7) + u8(", пара 2.")));
+    QCOMPARE(form->Bracket.RoundTwoScore[2], std::string("5"));
+    QCOMPARE(texts(), before);
+    QCOMPARE(visible(), shown);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form->Edit12));
 }
 
 void tst_Form1Accessibility::theSameSentenceTwiceIsShownTwice()
