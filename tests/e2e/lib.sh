@@ -21,6 +21,9 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 e2e_log() { echo "e2e: $*" >&2; }
+# e2e_trace WORDS: a timestamped step, only with E2E_TRACE set, to see
+# where a slow or stuck run spent its time.
+e2e_trace() { [ -z "${E2E_TRACE:-}" ] || echo "e2e $(date +%T.%3N): $*" >&2; }
 # A failure inside $(...) ends only that subshell; the TERM makes the test
 # itself fail there and then instead of going on with an empty value.
 trap 'exit 1' TERM
@@ -80,6 +83,7 @@ e2e_start_x() {
   export XDG_RUNTIME_DIR="$E2E_TMP/run"
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   e2e_log "X server on $DISPLAY"
+  e2e_trace "Xvfb ${E2E_PIDS[-1]} serves $DISPLAY"
 }
 
 # e2e_start_openbox [ARGS...]: openbox on the X server, with a HOME of its
@@ -90,7 +94,9 @@ e2e_start_openbox() {
   HOME="$E2E_TMP/home" openbox --sm-disable "$@" >"$E2E_TMP/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
   E2E_OPENBOX_PID=$!
+  e2e_trace "openbox $E2E_OPENBOX_PID started"
   e2e_until 30 "openbox to manage the screen" e2e_openbox_running
+  e2e_trace "openbox set _NET_SUPPORTING_WM_CHECK"
 }
 e2e_openbox_running() {
   kill -0 "$E2E_OPENBOX_PID" 2>/dev/null || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start"; }
@@ -135,6 +141,7 @@ e2e_launch() {
   "$@" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
   E2E_APP_PID=$!
   E2E_PIDS+=($E2E_APP_PID)
+  e2e_trace "launched $E2E_APP_PID: $*"
 }
 
 # e2e_wait_window PID [SECONDS]: prints the id of the first visible window
@@ -146,11 +153,30 @@ e2e_wait_window() {
   deadline=$((SECONDS + seconds))
   while :; do
     w=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
-    [ -n "$w" ] && { echo "$w"; return 0; }
+    [ -n "$w" ] && { e2e_trace "window $w of process $pid is viewable"; echo "$w"; return 0; }
     kill -0 "$pid" 2>/dev/null || e2e_fail "process $pid ended before showing a window"
-    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "waited $seconds s for a window of process $pid"
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "waited $seconds s for a window of process $pid; saw:
+$(e2e_describe_process "$pid")"
     sleep 0.05
   done
+}
+
+# e2e_describe_process PID: what the X server and the system show of the
+# process and of the window manager, for a failed wait to explain itself.
+e2e_describe_process() {
+  local pid=$1
+  ps -o pid=,stat=,etime=,time=,wchan:24= -p "$pid" 2>&1 | sed 's/^/process: /'
+  if "$E2E_PY" -c 'import Xlib' 2>/dev/null; then
+    "$E2E_PY" "$(dirname "${BASH_SOURCE[0]}")/x_windows.py" "$pid" 2>&1
+  else
+    xwininfo -root -children 2>&1
+  fi
+  if [ -n "${E2E_OPENBOX_PID:-}" ]; then
+    ps -o pid=,stat=,etime=,time= -p "$E2E_OPENBOX_PID" 2>&1 | sed 's/^/openbox: /'
+    tail -n 20 "$E2E_TMP/openbox.log" 2>/dev/null | sed 's/^/openbox.log: /'
+  fi
+  tail -n 20 "$E2E_TMP/app.err" 2>/dev/null | sed 's/^/app.err: /'
 }
 
 # e2e_wait_exec PARENT PROGRAM [SECONDS]: prints the id of the child of
