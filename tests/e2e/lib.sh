@@ -87,16 +87,24 @@ e2e_start_x() {
 }
 
 # e2e_start_openbox [ARGS...]: openbox on the X server, with a HOME of its
-# own in $E2E_TMP/home; returns once it manages the screen.
+# own in $E2E_TMP/home; returns once it manages the screen. Its name on the
+# root comes at the start of its start-up; a window mapped before its event
+# loop runs stays unframed and unmapped until something else wakes it, so
+# the wait goes on until it has answered a request (wm_ready.py).
 e2e_start_openbox() {
   e2e_require openbox xprop
+  e2e_require_python_module Xlib
   mkdir -p "$E2E_TMP/home"
   HOME="$E2E_TMP/home" openbox --sm-disable "$@" >"$E2E_TMP/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
   E2E_OPENBOX_PID=$!
   e2e_trace "openbox $E2E_OPENBOX_PID started"
-  e2e_until 30 "openbox to manage the screen" e2e_openbox_running
+  e2e_until 30 "openbox to name itself on the root window" e2e_openbox_running
   e2e_trace "openbox set _NET_SUPPORTING_WM_CHECK"
+  local answer
+  answer=$("$E2E_PY" "$(dirname "${BASH_SOURCE[0]}")/wm_ready.py" 30 2>&1) ||
+    e2e_fail "openbox does not handle requests: $answer; $(tail -n 5 "$E2E_TMP/openbox.log")"
+  e2e_trace "openbox manages the screen: $answer"
 }
 e2e_openbox_running() {
   kill -0 "$E2E_OPENBOX_PID" 2>/dev/null || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start"; }
