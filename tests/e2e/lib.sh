@@ -21,6 +21,9 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 e2e_log() { echo "e2e: $*" >&2; }
+# e2e_trace WORDS: a timestamped step, only with E2E_TRACE set, to see
+# where a slow or stuck run spent its time.
+e2e_trace() { [ -z "${E2E_TRACE:-}" ] || echo "e2e $(date +%T.%3N): $*" >&2; }
 # A failure inside $(...) ends only that subshell; the TERM makes the test
 # itself fail there and then instead of going on with an empty value.
 trap 'exit 1' TERM
@@ -80,17 +83,28 @@ e2e_start_x() {
   export XDG_RUNTIME_DIR="$E2E_TMP/run"
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   e2e_log "X server on $DISPLAY"
+  e2e_trace "Xvfb ${E2E_PIDS[-1]} serves $DISPLAY"
 }
 
 # e2e_start_openbox [ARGS...]: openbox on the X server, with a HOME of its
-# own in $E2E_TMP/home; returns once it manages the screen.
+# own in $E2E_TMP/home; returns once it manages the screen. Its name on the
+# root comes at the start of its start-up; a window mapped before its event
+# loop runs stays unframed and unmapped until something else wakes it, so
+# the wait goes on until it has answered a request (wm_ready.py).
 e2e_start_openbox() {
   e2e_require openbox xprop
+  e2e_require_python_module Xlib
   mkdir -p "$E2E_TMP/home"
   HOME="$E2E_TMP/home" openbox --sm-disable "$@" >"$E2E_TMP/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
   E2E_OPENBOX_PID=$!
-  e2e_until 30 "openbox to manage the screen" e2e_openbox_running
+  e2e_trace "openbox $E2E_OPENBOX_PID started"
+  e2e_until 30 "openbox to name itself on the root window" e2e_openbox_running
+  e2e_trace "openbox set _NET_SUPPORTING_WM_CHECK"
+  local answer
+  answer=$("$E2E_PY" "$(dirname "${BASH_SOURCE[0]}")/wm_ready.py" 30 2>&1) ||
+    e2e_fail "openbox does not handle requests: $answer; $(tail -n 5 "$E2E_TMP/openbox.log")"
+  e2e_trace "openbox manages the screen: $answer"
 }
 e2e_openbox_running() {
   kill -0 "$E2E_OPENBOX_PID" 2>/dev/null || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start"; }
@@ -135,6 +149,7 @@ e2e_launch() {
   "$@" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
   E2E_APP_PID=$!
   E2E_PIDS+=($E2E_APP_PID)
+  e2e_trace "launched $E2E_APP_PID: $*"
 }
 
 # e2e_wait_window PID [SECONDS]: prints the id of the first visible window
@@ -146,11 +161,30 @@ e2e_wait_window() {
   deadline=$((SECONDS + seconds))
   while :; do
     w=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
-    [ -n "$w" ] && { echo "$w"; return 0; }
+    [ -n "$w" ] && { e2e_trace "window $w of process $pid is viewable"; echo "$w"; return 0; }
     kill -0 "$pid" 2>/dev/null || e2e_fail "process $pid ended before showing a window"
-    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "waited $seconds s for a window of process $pid"
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "waited $seconds s for a window of process $pid; saw:
+$(e2e_describe_process "$pid")"
     sleep 0.05
   done
+}
+
+# e2e_describe_process PID: what the X server and the system show of the
+# process and of the window manager, for a failed wait to explain itself.
+e2e_describe_process() {
+  local pid=$1
+  ps -o pid=,stat=,etime=,time=,wchan:24= -p "$pid" 2>&1 | sed 's/^/process: /'
+  if "$E2E_PY" -c 'import Xlib' 2>/dev/null; then
+    "$E2E_PY" "$(dirname "${BASH_SOURCE[0]}")/x_windows.py" "$pid" 2>&1
+  else
+    xwininfo -root -children 2>&1
+  fi
+  if [ -n "${E2E_OPENBOX_PID:-}" ]; then
+    ps -o pid=,stat=,etime=,time= -p "$E2E_OPENBOX_PID" 2>&1 | sed 's/^/openbox: /'
+    tail -n 20 "$E2E_TMP/openbox.log" 2>/dev/null | sed 's/^/openbox.log: /'
+  fi
+  tail -n 20 "$E2E_TMP/app.err" 2>/dev/null | sed 's/^/app.err: /'
 }
 
 # e2e_wait_exec PARENT PROGRAM [SECONDS]: prints the id of the child of
