@@ -5,6 +5,7 @@
 #include "shell/text/BidiText.h"
 #include "shell/text/CaptionText.h"
 #include "shell/desktop/EmptyTitle.h"
+#include "shell/desktop/KeptOnScreen.h"
 #include "shell/desktop/KeptPalette.h"
 #include "shell/lifetime/Lifetime.h"
 #include "ui/Announcer.h"
@@ -121,7 +122,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     connectCommands();
 
     showSlots();
-    move(187, 83);
+    // The designed place, where the window fits there; on a smaller or
+    // scaled screen as near it as keeps every control within reach.
+    m_keptOnScreen = new KeptOnScreen(this, QPoint(187, 83), [this] { m_fitToChildren->fitAgain(); });
 }
 
 TForm1::~TForm1()

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 QPoint centredPlace(const QRect &screen, const QSize &outer)
 {
@@ -40,4 +41,25 @@ QPoint keptInside(const QRect &area, const QPoint &place, const QSize &outer)
     const int x = std::max(area.left(), std::min(place.x(), area.left() + area.width() - outer.width()));
     const int y = std::max(area.top(), std::min(place.y(), area.top() + area.height() - outer.height()));
     return {x, y};
+}
+
+QPoint keptInside(const QRect &screen, const QRect &area, const QPoint &place, const QSize &outer,
+                  qreal scale)
+{
+    QPoint kept = keptInside(area, place, outer);
+    // A place in units goes to the device as its distance from the screen's
+    // corner, scaled and rounded; a size the same. A length of the area in
+    // units came from a number of device pixels rounded: the fewest that do.
+    const auto device = [scale](int units) { return qRound(units * scale); };
+    const auto fewest = [scale](int units) { return int(std::ceil((units - 0.5) * scale)); };
+    const auto pullBack = [&](int &at, int origin, int areaStart, int areaLength, int length) {
+        const int areaEnd = device(areaStart - origin) + fewest(areaLength);
+        while (at > areaStart && device(at - origin) + device(length) > areaEnd)
+            --at;
+    };
+    if (outer.width() <= area.width())
+        pullBack(kept.rx(), screen.left(), area.left(), area.width(), outer.width());
+    if (outer.height() <= area.height())
+        pullBack(kept.ry(), screen.top(), area.top(), area.height(), outer.height());
+    return kept;
 }

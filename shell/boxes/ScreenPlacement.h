@@ -33,3 +33,11 @@ QMargins expectedFrame(const QWidget *window, const QWidget *owner);
 // `place` moved as little as it takes for a window of `outer` size to lie
 // inside `area`; one larger than the area keeps to its top-left corner.
 QPoint keptInside(const QRect &area, const QPoint &place, const QSize &outer);
+
+// The same at a scale of `scale` device pixels to the unit, on a screen
+// whose geometry is `screen` (in units, as the area): the window system
+// keeps the frame in device pixels, and a place or size in units rounds to
+// them. The frame is kept inside the fewest device pixels that round to the
+// area, so that no rounding puts its last pixel off the screen.
+QPoint keptInside(const QRect &screen, const QRect &area, const QPoint &place, const QSize &outer,
+                  qreal scale);

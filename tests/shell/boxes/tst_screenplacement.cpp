@@ -12,6 +12,8 @@ private slots:
     void centredPlace();
     void keptInside_data();
     void keptInside();
+    void keptInsideScaled_data();
+    void keptInsideScaled();
     void boxArea();
 };
 
@@ -64,6 +66,44 @@ void tst_ScreenPlacement::keptInside()
     QFETCH(QSize, outer);
     QFETCH(QPoint, kept);
     QCOMPARE(::keptInside(QRect(32, 32, 960, 704), place, outer), kept);
+}
+
+void tst_ScreenPlacement::keptInsideScaled_data()
+{
+    QTest::addColumn<QRect>("screen");  // in units, as Qt gives it; the area is the whole screen
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QPoint>("kept");
+    // 1366 / 1.5 rounds to 911 units; 118 + 793 units would end on device
+    // pixel 1367, past the screen's 1366.
+    QTest::newRow("1366 at 1.5: pulled back off the last pixel")
+        << QRect(0, 0, 911, 512) << 1.5 << QPoint(187, 83) << QSize(793, 596) << QPoint(117, 0);
+    QTest::newRow("1920x1080 at 1.75: inside the fewest pixels of 617 units")
+        << QRect(0, 0, 1097, 617) << 1.75 << QPoint(187, 83) << QSize(793, 596) << QPoint(187, 20);
+    QTest::newRow("fits: unmoved") << QRect(0, 0, 1280, 720) << 2.0 << QPoint(187, 83) << QSize(793, 596)
+                                   << QPoint(187, 83);
+    QTest::newRow("at scale 1 no pixel is lost")
+        << QRect(0, 0, 800, 600) << 1.0 << QPoint(187, 83) << QSize(793, 596) << QPoint(7, 4);
+    QTest::newRow("second monitor at 2, from its own corner")
+        << QRect(1280, 0, 1280, 800) << 2.0 << QPoint(2140, 50) << QSize(793, 596) << QPoint(1766, 50);
+    QTest::newRow("larger than the screen: its corner")
+        << QRect(0, 0, 911, 512) << 1.5 << QPoint(187, 83) << QSize(1000, 600) << QPoint(0, 0);
+}
+
+void tst_ScreenPlacement::keptInsideScaled()
+{
+    QFETCH(QRect, screen);
+    QFETCH(qreal, scale);
+    QFETCH(QPoint, place);
+    QFETCH(QSize, outer);
+    QFETCH(QPoint, kept);
+    const QPoint got = ::keptInside(screen, screen, place, outer, scale);
+    QCOMPARE(got, kept);
+    // Whatever Qt's rounding, the frame's last device pixel is on the screen.
+    QVERIFY(qRound((got.x() - screen.left()) * scale) + qRound(outer.width() * scale)
+                <= qRound(screen.width() * scale)
+            || outer.width() > screen.width());
 }
 
 void tst_ScreenPlacement::boxArea()
