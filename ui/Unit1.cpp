@@ -122,6 +122,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     connectCommands();
 
     showSlots();
+    // The task-bar entry is the program's, whatever the caption says.
+    nameTaskBarEntry(this, QStringLiteral("Vantrel"));
     // The designed place, where the window fits there; on a smaller or
     // scaled screen as near it as keeps every control within reach.
     m_keptOnScreen = new KeptOnScreen(this, QPoint(187, 83), [this] { m_fitToChildren->fitAgain(); });
@@ -358,6 +360,8 @@ void TForm1::setActiveButtons(const TBitBtn *focusedButton)
 
 bool TForm1::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show)
+        nameTaskBarEntry(this, QStringLiteral("Vantrel"));
     // A desktop announces new fonts as a theme change, which reaches no
     // widget's font: the menu bar takes the desktop's menu font again.
     if ((event->type() == QEvent::ThemeChange || event->type() == QEvent::ApplicationFontChange) && MainMenu1)
