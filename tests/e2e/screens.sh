@@ -6,7 +6,7 @@
 # moved just enough where it does not, at the area's top-left corner where it
 # is larger than the area; the same after the screen is resized under it.
 # Then two monitors of scales 1 and 2: the window taken across grows with
-# the monitor and shrinks back.
+# the monitor and shrinks back. Last, a scale below 1 is refused.
 #   screens.sh PROGRAM
 . "$(dirname "$0")/lib.sh"
 program=$1
@@ -185,4 +185,20 @@ xdotool windowmove "$main" 1500 100
 e2e_until 10 "the window twice as large again" size "$main" 1586 1192
 e2e_until 10 "the window where it was taken, since it fits there" at "$main" 1500 100
 echo "  right monitor: frame $(frame "$main" | awk '{print $3 "x" $4 " at (" $1 ", " $2 ")"}')"
+stop
+
+# Below a scale of 1 Qt draws no window: the program says so in one line
+# and ends with 1 instead of showing a black one.
+for scale in 0.5 0.9; do
+  E2E_STEP="scale $scale"
+  e2e_start_x 1280x1024x24
+  HOME="$E2E_TMP/home" DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb \
+    QT_SCALE_FACTOR="$scale" e2e_launch "$program"
+  e2e_wait_exit "$E2E_APP_PID" 30
+  [ "$E2E_EXIT" = 1 ] || e2e_fail "$E2E_STEP: exit code $E2E_EXIT, want 1"
+  lines=$(grep -c 'vantrel: cannot start: .* below 1' "$E2E_TMP/app.err")
+  [ "$lines" = 1 ] || e2e_fail "$E2E_STEP: said $(cat "$E2E_TMP/app.err")"
+  [ "$(e2e_visible_windows "$E2E_APP_PID")" = 0 ] || e2e_fail "$E2E_STEP: a window was shown"
+  stop
+done
 echo "PASS: the window on every screen"
