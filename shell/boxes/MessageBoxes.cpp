@@ -124,7 +124,7 @@ public:
         create();
         const QScreen *screen = screenOf(owner);
         InfoBoxGeometry g = infoBoxGeometry(QFontMetrics(font), drawnAsInAField(text), screen->geometry(),
-                                            screen->availableGeometry(), expectedFrame(this, owner));
+                                            deviceSafeArea(screen), expectedFrame(this, owner));
         setFont(font);
         setCursor(Qt::ArrowCursor);
         auto *label = new InfoText(drawnAsInAField(text), g.lines, g.lineHeight, this);
@@ -196,7 +196,7 @@ public:
         setText(shown);
         const QScreen *screen = screenOf(owner);
         m_screen = screen->geometry();
-        m_available = screen->availableGeometry();
+        m_available = deviceSafeArea(screen);
         // A platform that knows the frame before mapping tells it now.
         create();
         m_room = boxArea(m_available, expectedFrame(this, owner));

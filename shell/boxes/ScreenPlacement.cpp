@@ -18,6 +18,33 @@ QPoint centredPlace(const QRect &screen, const QSize &outer)
     return screen.topLeft() + QPoint(left, top);
 }
 
+namespace {
+
+// The fewest device pixels that round to `units` at `scale`.
+int fewestDevicePixels(int units, qreal scale) { return int(std::ceil((units - 0.5) * scale)); }
+
+}  // namespace
+
+QRect deviceSafeArea(const QRect &screen, const QRect &available, qreal scale)
+{
+    if (scale <= 0 || scale == 1)
+        return available;
+    // The area's far edges in device pixels, then back in whole units that
+    // fit inside, with a unit to spare for a box's own rounding.
+    const auto safe = [scale](int origin, int start, int length) {
+        const int deviceEnd = qRound((start - origin) * scale) + fewestDevicePixels(length, scale);
+        const int unitsEnd = origin + int(std::floor(deviceEnd / scale));
+        return std::max(1, std::min(length, unitsEnd - start - (std::floor(scale) == scale ? 0 : 1)));
+    };
+    return {available.left(), available.top(), safe(screen.left(), available.left(), available.width()),
+            safe(screen.top(), available.top(), available.height())};
+}
+
+QRect deviceSafeArea(const QScreen *screen)
+{
+    return deviceSafeArea(screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio());
+}
+
 QScreen *screenOf(QWidget *window)
 {
     if (window && window->screen())
@@ -51,7 +78,7 @@ QPoint keptInside(const QRect &screen, const QRect &area, const QPoint &place, c
     // corner, scaled and rounded; a size the same. A length of the area in
     // units came from a number of device pixels rounded: the fewest that do.
     const auto device = [scale](int units) { return qRound(units * scale); };
-    const auto fewest = [scale](int units) { return int(std::ceil((units - 0.5) * scale)); };
+    const auto fewest = [scale](int units) { return fewestDevicePixels(units, scale); };
     const auto pullBack = [&](int &at, int origin, int areaStart, int areaLength, int length) {
         const int areaEnd = device(areaStart - origin) + fewest(areaLength);
         while (at > areaStart && device(at - origin) + device(length) > areaEnd)

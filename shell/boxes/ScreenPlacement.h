@@ -17,6 +17,13 @@ class QWidget;
 // top-left corner.
 QPoint centredPlace(const QRect &screen, const QSize &outer);
 
+// The available area of `screen` (in units) that lies surely on it in
+// device pixels: at a fractional scale a length in units is rounded from
+// the device's, and a box as wide as the rounded length could end a pixel
+// past the screen (800 pixels at 3 are 267 units, which are 801 pixels).
+QRect deviceSafeArea(const QRect &screen, const QRect &available, qreal scale);
+QRect deviceSafeArea(const QScreen *screen);
+
 // The screen a window is on, or the primary screen.
 QScreen *screenOf(QWidget *window);
 

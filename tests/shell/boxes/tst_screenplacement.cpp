@@ -14,6 +14,8 @@ private slots:
     void keptInside();
     void keptInsideScaled_data();
     void keptInsideScaled();
+    void deviceSafeArea_data();
+    void deviceSafeArea();
     void boxArea();
 };
 
@@ -104,6 +106,37 @@ void tst_ScreenPlacement::keptInsideScaled()
     QVERIFY(qRound((got.x() - screen.left()) * scale) + qRound(outer.width() * scale)
                 <= qRound(screen.width() * scale)
             || outer.width() > screen.width());
+}
+
+void tst_ScreenPlacement::deviceSafeArea_data()
+{
+    // A screen of `device` pixels, at `scale`, as Qt gives it in units.
+    QTest::addColumn<QSize>("device");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QSize>("safe");
+    QTest::newRow("scale 1: the whole area") << QSize(800, 600) << 1.0 << QSize(800, 600);
+    // 267 units at 3 are 801 pixels; 200 units could have come from 599.
+    QTest::newRow("800x600 at 3: 267x200 units") << QSize(800, 600) << 3.0 << QSize(266, 199);
+    QTest::newRow("1366x768 at 1.5: 911 units, a unit spare for rounding")
+        << QSize(1366, 768) << 1.5 << QSize(909, 511);
+    QTest::newRow("1920x1080 at 1.75") << QSize(1920, 1080) << 1.75 << QSize(1095, 615);
+    QTest::newRow("2560x1440 at 2: 2559 pixels make 1280 units too")
+        << QSize(2560, 1440) << 2.0 << QSize(1279, 719);
+}
+
+void tst_ScreenPlacement::deviceSafeArea()
+{
+    QFETCH(QSize, device);
+    QFETCH(qreal, scale);
+    QFETCH(QSize, safe);
+    // Qt's screen in units: the device size divided and rounded.
+    const QRect screen(QPoint(0, 0), QSize(qRound(device.width() / scale), qRound(device.height() / scale)));
+    const QRect got = ::deviceSafeArea(screen, screen, scale);
+    QCOMPARE(got.size(), safe);
+    // A box as large as the safe area, wherever Qt rounds its size, ends
+    // on the screen.
+    QVERIFY(qRound(got.width() * scale) <= device.width());
+    QVERIFY(qRound(got.height() * scale) <= device.height());
 }
 
 void tst_ScreenPlacement::boxArea()
