@@ -90,19 +90,29 @@ client_width() {
 }
 
 # start WM SCREEN SCALE [ENV...]: a fresh X server (and openbox when WM is
-# 1) and the program on it; sets main.
+# 1, openbox and a panel when it is "panel") and the program on it; sets
+# main.
 start() {
   local wm=$1 screen=$2 scale=$3
   shift 3
   e2e_start_x "${screen}x24"
-  [ "$wm" = 1 ] && e2e_start_openbox --config-file /dev/null
+  [ "$wm" = 0 ] || e2e_start_openbox --config-file /dev/null
+  [ "$wm" = panel ] && start_panel "$screen"
   HOME="$E2E_TMP/home" DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb \
     QT_SCALE_FACTOR="$scale" e2e_launch env "$@" "$program"
   main=$(e2e_wait_window "$E2E_APP_PID")
   # Under openbox, the frame first: the place is by the frame.
-  [ "$wm" = 1 ] && e2e_until 10 "the window framed" frame_extents "$main"
+  [ "$wm" = 0 ] || e2e_until 10 "the window framed" frame_extents "$main"
   return 0
 }
+# start_panel SCREEN: tint2's default panel, 30 pixels along the bottom,
+# which openbox takes off the work area.
+start_panel() {
+  HOME="$E2E_TMP/home" tint2 >"$E2E_TMP/tint2.log" 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_until 10 "the panel taken off the work area" work_area_below "${1#*x}"
+}
+work_area_below() { [ "$(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | cut -d, -f4 | tr -d ' ')" -lt "$1" ] 2>/dev/null; }
 frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
 
 # stop: the program and its servers gone before the next row.
@@ -143,6 +153,20 @@ for wm in "${wms[@]}"; do
   echo "  $E2E_STEP: back at 1280x1024 frame $(frame "$main" | awk '{print $3 "x" $4 " at (" $1 ", " $2 ")"}')"
   stop
 done
+
+# A desktop's panel makes the available area smaller than the screen: the
+# frame keeps above it.
+if command -v openbox >/dev/null 2>&1 && command -v tint2 >/dev/null 2>&1; then
+  for screen in 1280x720 1024x600; do
+    E2E_STEP="$screen under openbox with a panel"
+    start panel "$screen" 1
+    e2e_until 10 "the frame in its place above the panel" placed "$main" 1
+    echo "  $E2E_STEP (area $(area | awk '{print $3 "x" $4}')): frame $(frame "$main" | awk '{print $3 "x" $4 " at (" $1 ", " $2 ")"}')"
+    stop
+  done
+else
+  e2e_log "openbox or tint2 is not installed: no row with a panel"
+fi
 
 # Two monitors side by side on one 3840x1600 screen, the right one at twice
 # the scale: the window taken across is the design's size in its units, and
