@@ -34,6 +34,8 @@ void KeptOnScreen::keep()
     // Before the window manager has framed the window its frame is not
     // known; it is placed again once framed (the Move that follows).
     const QRect frame = frameNow();
+    if (const QWindow *own = m_window->windowHandle())
+        m_frame = own->frameMargins();
     m_placedAt = keptInside(screen->geometry(), screen->availableGeometry(), m_wanted, frame.size(),
                             screen->devicePixelRatio());
     if (m_placedAt != frame.topLeft()) {
@@ -73,7 +75,6 @@ bool KeptOnScreen::eventFilter(QObject *watched, QEvent *event)
         const QMargins frame =
             m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
         if (frame != m_frame) {
-            m_frame = frame;
             keep();
         } else if (const QPoint now = frameNow().topLeft(); now != m_placedAt) {
             m_wanted = now;
