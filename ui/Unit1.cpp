@@ -126,7 +126,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     nameTaskBarEntry(this, QStringLiteral("Vantrel"));
     // The designed place, where the window fits there; on a smaller or
     // scaled screen as near it as keeps every control within reach.
-    m_keptOnScreen = new KeptOnScreen(this, QPoint(187, 83), [this] { m_fitToChildren->fitAgain(); });
+    m_keptOnScreen = new KeptOnScreen(this, QPoint(187, 83), [this] {
+        if (m_fitToChildren)  // gone while the window is being destroyed
+            m_fitToChildren->fitAgain();
+    });
 }
 
 TForm1::~TForm1()

@@ -19,12 +19,6 @@ KeptOnScreen::KeptOnScreen(QWidget *window, QPoint place, std::function<void()> 
     keep();
 }
 
-KeptOnScreen::~KeptOnScreen()
-{
-    for (const QMetaObject::Connection &c : std::as_const(m_screenSignals))
-        disconnect(c);
-}
-
 void KeptOnScreen::keep()
 {
     QScreen *screen = screenOf(m_window);

@@ -29,7 +29,6 @@ public:
     // than before, before the window is placed again: the window takes its
     // size again in that screen's units.
     KeptOnScreen(QWidget *window, QPoint place, std::function<void()> rescale = {});
-    ~KeptOnScreen() override;
 
     // Places the window again from the place it wants.
     void keep();
