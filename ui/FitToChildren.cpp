@@ -76,6 +76,19 @@ void FitToChildren::fit()
     m_fitting = false;
 }
 
+void FitToChildren::fitAgain()
+{
+    m_window->setMinimumSize(0, 0);
+    m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_client->setMinimumSize(0, 0);
+    m_client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    fit();
+    // The native window kept its size in device pixels: the same size in
+    // the new units.
+    if (QWindow *own = m_window->windowHandle(); own && own->size() != m_window->size())
+        own->resize(m_window->size());
+}
+
 QSize largestClientSize(const QWidget *window)
 {
     // A window manager keeps a part of a window on the screen in proportion

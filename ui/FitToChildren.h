@@ -19,6 +19,10 @@ public:
     FitToChildren(QWidget *window, QWidget *client);
 
     void fit();
+    // Fits again after the window's scale changed: the size limits the
+    // window system holds are in device pixels, and only a change of the
+    // limits sends them again.
+    void fitAgain();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

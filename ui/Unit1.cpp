@@ -5,6 +5,7 @@
 #include "shell/text/BidiText.h"
 #include "shell/text/CaptionText.h"
 #include "shell/desktop/EmptyTitle.h"
+#include "shell/desktop/KeptOnScreen.h"
 #include "shell/desktop/KeptPalette.h"
 #include "shell/lifetime/Lifetime.h"
 #include "ui/Announcer.h"
@@ -121,7 +122,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     connectCommands();
 
     showSlots();
-    move(187, 83);
+    // The task-bar entry is the program's, whatever the caption says.
+    nameTaskBarEntry(this, QStringLiteral("Vantrel"));
+    // The designed place, where the window fits there; on a smaller or
+    // scaled screen as near it as keeps every control within reach.
+    m_keptOnScreen = new KeptOnScreen(this, QPoint(187, 83), [this] {
+        if (m_fitToChildren)  // gone while the window is being destroyed
+            m_fitToChildren->fitAgain();
+    });
 }
 
 TForm1::~TForm1()
@@ -355,6 +363,8 @@ void TForm1::setActiveButtons(const TBitBtn *focusedButton)
 
 bool TForm1::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show)
+        nameTaskBarEntry(this, QStringLiteral("Vantrel"));
     // A desktop announces new fonts as a theme change, which reaches no
     // widget's font: the menu bar takes the desktop's menu font again.
     if ((event->type() == QEvent::ThemeChange || event->type() == QEvent::ApplicationFontChange) && MainMenu1)

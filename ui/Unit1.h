@@ -29,6 +29,7 @@
 #include <QMainWindow>
 
 class FitToChildren;
+class KeptOnScreen;
 class TAnnouncer;
 class QAction;
 class QMenu;
@@ -115,6 +116,7 @@ private:
     TAnnouncer *m_announcer = nullptr;
     std::vector<TBitBtn *> m_buttons;  // in the window's creation order
     std::unique_ptr<FitToChildren> m_fitToChildren;
+    KeptOnScreen *m_keptOnScreen = nullptr;
 };
 
 // The main window under the name the program reaches it by. The shell keeps

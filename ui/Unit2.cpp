@@ -133,6 +133,14 @@ void TAboutBox::showWindow()
         }
     }
     skipTaskBar(this);
+    // Qt adds a system menu to any window with a close box, which asks the
+    // window manager for a menu button (the icon) on the caption bar.
+    if (QWindow *own = windowHandle())
+        own->setFlags(own->flags() & ~Qt::WindowSystemMenuHint);
+    // Minimised by the window manager's own means, the window has no
+    // task-bar entry to come back from: it comes back here.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -163,7 +163,7 @@ public:
         create();
         const QScreen *screen = screenOf(owner);
         InfoBoxGeometry g = infoBoxGeometry(QFontMetrics(font), drawnAsInAField(text), screen->geometry(),
-                                            screen->availableGeometry(), expectedFrame(this, owner));
+                                            deviceSafeArea(screen), expectedFrame(this, owner));
         setFont(font);
         setCursor(Qt::ArrowCursor);
         auto *label = new InfoText(drawnAsInAField(text), g.lines, g.lineHeight, this);
@@ -209,7 +209,7 @@ public:
         const QString shown = drawnAsInAField(text);
         setText(shown);
         const QScreen *screen = screenOf(owner);
-        setScreen(screen->geometry(), screen->availableGeometry());
+        setScreen(screen->geometry(), deviceSafeArea(screen));
         // A platform that knows the frame before mapping tells it now.
         create();
         m_room = boxArea(available(), expectedFrame(this, owner));

@@ -17,6 +17,13 @@ class QWidget;
 // top-left corner.
 QPoint centredPlace(const QRect &screen, const QSize &outer);
 
+// The available area of `screen` (in units) that lies surely on it in
+// device pixels: at a fractional scale a length in units is rounded from
+// the device's, and a box as wide as the rounded length could end a pixel
+// past the screen (800 pixels at 3 are 267 units, which are 801 pixels).
+QRect deviceSafeArea(const QRect &screen, const QRect &available, qreal scale);
+QRect deviceSafeArea(const QScreen *screen);
+
 // The screen a window is on, or the primary screen.
 QScreen *screenOf(QWidget *window);
 
@@ -33,3 +40,11 @@ QMargins expectedFrame(const QWidget *window, const QWidget *owner);
 // `place` moved as little as it takes for a window of `outer` size to lie
 // inside `area`; one larger than the area keeps to its top-left corner.
 QPoint keptInside(const QRect &area, const QPoint &place, const QSize &outer);
+
+// The same at a scale of `scale` device pixels to the unit, on a screen
+// whose geometry is `screen` (in units, as the area): the window system
+// keeps the frame in device pixels, and a place or size in units rounds to
+// them. The frame is kept inside the fewest device pixels that round to the
+// area, so that no rounding puts its last pixel off the screen.
+QPoint keptInside(const QRect &screen, const QRect &area, const QPoint &place, const QSize &outer,
+                  qreal scale);

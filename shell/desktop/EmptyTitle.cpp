@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vantrel developers
 // SPDX-License-Identifier: MIT
-// The program's X11 code: an empty caption that stays empty, and a window
-// without a task-bar entry of its own.
+// The program's X11 code: an empty caption that stays empty, a window
+// without a task-bar entry of its own, and the entry's name.
 #include "shell/desktop/EmptyTitle.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QString>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -78,5 +80,23 @@ void skipTaskBar(QWidget *window)
     xcb_flush(c);
 #else
     Q_UNUSED(window);
+#endif
+}
+
+void nameTaskBarEntry(QWidget *window, const QString &name)
+{
+    if (!window)
+        return;
+    window->setWindowIconText(name);
+#if QT_CONFIG(xcb)
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || QGuiApplication::platformName() != QLatin1String("xcb")
+        || !window->testAttribute(Qt::WA_WState_Created))
+        return;
+    const QByteArray latin1 = name.toLatin1();
+    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+                        XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, 8, uint32_t(latin1.size()),
+                        latin1.constData());
+    xcb_flush(x11->connection());
 #endif
 }

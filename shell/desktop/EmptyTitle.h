@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QString;
 class QWidget;
 
 // Qt's platform layer titles a window whose title is empty with the
@@ -14,3 +15,10 @@ void clearEmptyTitle(QWidget *window);
 // window, which a window manager would keep below it. Call it before each
 // showing: a window manager drops the state of a window that is hidden.
 void skipTaskBar(QWidget *window);
+
+// Names the window's task-bar entry `name`, whatever its caption: the icon
+// name a task bar or an iconified window shows, in both the newer property
+// (_NET_WM_ICON_NAME, through Qt) and the older one (WM_ICON_NAME) that Qt
+// leaves unset, once the native window exists (call it again when shown).
+// `name` is Latin-1.
+void nameTaskBarEntry(QWidget *window, const QString &name);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,11 +66,24 @@ void exitCleanlyOnPlatformFailure(bool on)
 
 bool checkScreens()
 {
-    if (!QGuiApplication::screens().isEmpty())
-        return true;
-    std::fprintf(stderr, "vantrel: cannot start: the platform %s has no screen\n",
-                 qPrintable(QGuiApplication::platformName()));
-    return false;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.isEmpty()) {
+        std::fprintf(stderr, "vantrel: cannot start: the platform %s has no screen\n",
+                     qPrintable(QGuiApplication::platformName()));
+        return false;
+    }
+    // Below 1 Qt 6.4 draws the menu bar and leaves the rest of every window
+    // black, a plain Qt window as much as ours.
+    for (const QScreen *screen : screens)
+        if (screen->devicePixelRatio() < 1) {
+            std::fprintf(
+                stderr,
+                "vantrel: cannot start: the screen \"%s\" is scaled by %g, below 1, where Qt draws no "
+                "window (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS)\n",
+                qPrintable(screen->name()), screen->devicePixelRatio());
+            return false;
+        }
+    return true;
 }
 
 QString startupFailureText(std::exception_ptr failure, const QString &step)

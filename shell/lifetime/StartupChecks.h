@@ -20,7 +20,8 @@ void exitCleanlyOnPlatformFailure(bool on);
 
 // Once QApplication exists: false, after one line on stderr, when its
 // platform has no screen to show a window on (linuxfb without a framebuffer
-// starts that way, and Qt would abort at the first window).
+// starts that way, and Qt would abort at the first window), or a screen
+// scaled below 1, where Qt draws no window.
 bool checkScreens();
 
 // The box for a failure during start-up ("Application Error"); returns the

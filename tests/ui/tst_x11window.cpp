@@ -35,12 +35,12 @@ xcb_atom_t atom(const char *name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// The window's _NET_WM_NAME as the X server holds it; a round trip, so a
+// A property of the window as the X server holds it; a round trip, so a
 // broken connection shows here at the latest.
-QByteArray netWmName(QWidget *w)
+QByteArray windowProperty(QWidget *w, const char *name, xcb_atom_t type)
 {
-    const xcb_get_property_cookie_t cookie = xcb_get_property(
-        x11(), 0, xcb_window_t(w->winId()), atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1 << 24);
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(x11(), 0, xcb_window_t(w->winId()), atom(name), type, 0, 1 << 24);
     std::unique_ptr<xcb_get_property_reply_t, void (*)(void *)> reply(
         xcb_get_property_reply(x11(), cookie, nullptr), std::free);
     if (!reply)
@@ -48,6 +48,8 @@ QByteArray netWmName(QWidget *w)
     return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
                       xcb_get_property_value_length(reply.get()));
 }
+
+QByteArray netWmName(QWidget *w) { return windowProperty(w, "_NET_WM_NAME", atom("UTF8_STRING")); }
 
 // Whether a window manager runs on the display.
 bool windowManagerRuns()
@@ -78,6 +80,7 @@ protected slots:
 private slots:
     void initTestCase();
     void hugeTournamentNameIsCutForTheWindowSystem();
+    void taskBarEntryKeepsTheProgramsName();
     void longNamesKeepTheLeftPartOnTheScreen_data();
     void longNamesKeepTheLeftPartOnTheScreen();
 };
@@ -107,6 +110,17 @@ void tst_X11Window::hugeTournamentNameIsCutForTheWindowSystem()
     QCOMPARE(form->Label28->text().size(), name.size());
     QCOMPARE(QString::fromStdString(form->Bracket.WindowCaption).size(), name.size());
     QCOMPARE(QString::fromStdString(form->Bracket.TitleLine).size(), name.size());
+}
+
+// The caption follows the tournament; the names a task bar may show stay
+// the program's.
+void tst_X11Window::taskBarEntryKeepsTheProgramsName()
+{
+    form->Edit23->setText(QString::fromUtf8("Весенний кубок"));
+    QTest::mouseClick(form->BitBtn5, Qt::LeftButton);
+    QTRY_COMPARE(QString::fromUtf8(netWmName(form.get())), QString::fromUtf8("Весенний кубок"));
+    QCOMPARE(windowProperty(form.get(), "_NET_WM_ICON_NAME", atom("UTF8_STRING")), QByteArray("Vantrel"));
+    QCOMPARE(windowProperty(form.get(), "WM_ICON_NAME", XCB_ATOM_STRING), QByteArray("Vantrel"));
 }
 
 void tst_X11Window::longNamesKeepTheLeftPartOnTheScreen_data()
