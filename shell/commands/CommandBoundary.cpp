@@ -6,6 +6,7 @@
 
 #include "core/Score.h"
 #include "shell/text/BidiText.h"
+#include "shell/boxes/BoxBlocking.h"
 #include "shell/boxes/MessageBoxes.h"
 
 #include <QString>
@@ -49,6 +50,10 @@ QString describeFailure(std::exception_ptr failure, QString *kind)
 
 void runCommand(const std::function<void()> &command, const std::function<void()> &show) noexcept
 {
+    // Keys and clicks cannot reach a window behind an open box, but a screen
+    // reader's press or a queued signal can: the box answers alone.
+    if (boxOpenOver())
+        return;
     std::optional<QString> failure;
     try {
         command();
