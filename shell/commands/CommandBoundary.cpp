@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <optional>
 #include <typeinfo>
 
@@ -36,6 +37,12 @@ QString describeFailure(std::exception_ptr failure, QString *kind)
             *kind = demangle(typeid(e).name());
         return withUserTextIsolated(QString::fromStdString(e.message()), kConvertErrorMessage.before,
                                     kConvertErrorMessage.after);
+    } catch (const std::bad_alloc &e) {
+        // A command that could not have its memory: said in the program's
+        // words, and the program goes on with what it held.
+        if (kind)
+            *kind = demangle(typeid(e).name());
+        return QStringLiteral("Не хватает памяти");
     } catch (const std::exception &e) {
         if (kind)
             *kind = demangle(typeid(e).name());
