@@ -11,6 +11,7 @@
 #include "shell/lifetime/SessionBus.h"
 #include "shell/lifetime/ShellServices.h"
 #include "shell/lifetime/StartupChecks.h"
+#include "ui/Faces.h"
 #include "ui/ProgramStyle.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -33,6 +34,10 @@ int main(int argc, char *argv[])
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (commandLine.exitCode)
         return *commandLine.exitCode;
+    // Qt and GLib treat a file they cannot open as fatal, or wait for it:
+    // too few file descriptors is said here, with its cause, instead.
+    if (!checkFileDescriptors())
+        return 1;
     // Qt aborts without a display; say why and end with 1 instead.
     if (!checkDisplay(commandLine.platform, commandLine.displayGiven))
         return 1;
@@ -59,8 +64,15 @@ int main(int argc, char *argv[])
     // window is being built.
     connectSessionBusInBackground();
     // Qt's own words (context menus, key names) in Russian, like the rest.
-    installQtTranslation();
+    // A catalogue that is there but cannot be read is a fault of the
+    // system, told in its line: end with 1, as at any start-up failure.
+    if (installQtTranslation() == QtCatalogue::Unreadable)
+        return 1;
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
+    // Without its faces the window still shows, but the user is told why
+    // its texts look wrong.
+    if (const QString missing = missingFaces(); !missing.isEmpty())
+        std::fprintf(stderr, "vantrel: %s\n", missing.toUtf8().constData());
 
     readDecimalSeparator();
     // The title names the program's task-bar entry (WM_CLASS); no display

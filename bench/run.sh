@@ -27,6 +27,11 @@ fields="$build/bench/field_bench"
 [ -x "$fields" ] || { echo "bench: $fields is not built (Google Benchmark missing?)" >&2; exit 1; }
 XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}" QT_QPA_PLATFORM=offscreen "$fields"
 
+# A paste of 1 and 16 MB into a field: memory beyond the text, and time.
+paste="$build/bench/paste_bench"
+[ -x "$paste" ] || { echo "bench: $paste is not built" >&2; exit 1; }
+XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}" QT_QPA_PLATFORM=offscreen "$paste"
+
 # Start-up time, peak RSS and instructions against the fair floor and an
 # empty Qt window, bare and with the accessibility bus.
 bash "$here/startup.sh" "$build"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/BitBtn.h"
 
+#include "shell/commands/CommandBoundary.h"
 #include "shell/text/Mnemonics.h"
 #include "ui/ControlDrawing.h"
 #include "ui/TextCut.h"
@@ -36,9 +37,12 @@ TBitBtn::TBitBtn(TBitBtnKind kind, QWidget *parent) : QPushButton(parent), m_kin
     resize(75, 25);
     setCaption({});
     if (kind == bkClose) {
+        // A command like the others, so that an open box refuses it.
         connect(this, &QAbstractButton::clicked, this, [this] {
-            if (QWidget *w = window())
-                w->close();
+            runCommand([this] {
+                if (QWidget *w = window())
+                    w->close();
+            });
         });
     }
 }

@@ -4,8 +4,12 @@
 // The input field the windows are built from. It paints its own edge, so
 // that its look follows from its own rules and not from the Qt style.
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTextLayout>
+
+class QAction;
+class QMenu;
 
 // A single-line input field, 21 pixels high, in a sunken edge. Focus from the
 // keyboard selects the whole text so that typing replaces it; a click puts
@@ -27,12 +31,23 @@ public:
     // How many characters the last paint laid out.
     qsizetype paintedLength() const { return m_paintedLength; }
 
+    // Pastes the text of the clipboard or the selection (`mode`) over the
+    // selection, as Ctrl+V, the context menu and a middle click do. A text
+    // the program cannot hold is refused in the error box; the field keeps
+    // what it had (EditPaste.cpp).
+    void pasteFrom(QClipboard::Mode mode);
+    // The paste item of a field's context menu (createStandardContextMenu).
+    static QAction *pasteAction(const QMenu *menu);
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     bool isLong() const { return text().size() > kLongText; }

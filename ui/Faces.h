@@ -33,3 +33,9 @@ const FaceMapping *faceMapping(const QString &designFace);
 // not know is asked for as it is. Sizes are character heights in pixels (the
 // em size), not point sizes.
 QFont controlFont(const QString &designFace, int pixelSize, bool bold);
+
+// What a start here lacks to draw its texts, in one line for stderr; empty
+// when every installed face of the table is there. With no font at all Qt
+// draws every text as empty boxes; with one face missing another stands in.
+// Call once a QGuiApplication exists.
+QString missingFaces();

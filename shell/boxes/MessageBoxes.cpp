@@ -162,16 +162,19 @@ public:
         // A platform that knows the frame before mapping tells it now.
         create();
         const QScreen *screen = screenOf(owner);
-        InfoBoxGeometry g = infoBoxGeometry(QFontMetrics(font), drawnAsInAField(text), screen->geometry(),
-                                            deviceSafeArea(screen), expectedFrame(this, owner));
         setFont(font);
+        // Measured in the font the text is drawn in, which a style sheet
+        // (-stylesheet) may give labels instead of the message font.
+        const QFont textFont = labelFont();
+        InfoBoxGeometry g = infoBoxGeometry(QFontMetrics(textFont), drawnAsInAField(text), screen->geometry(),
+                                            deviceSafeArea(screen), expectedFrame(this, owner));
         setCursor(Qt::ArrowCursor);
         auto *label = new InfoText(drawnAsInAField(text), g.lines, g.lineHeight, this);
         if (g.scrolls) {
             // The label keeps the text for screen readers; the view shows it.
             label->hide();
             auto *view = new ScrollingText(withoutMnemonics(text), this);
-            view->setFont(font);
+            view->setFont(textFont);
             setScrollingHeight(g, view->heightFor(g.text.width(), g.text.height()));
             view->setGeometry(g.text);
         }
@@ -190,6 +193,15 @@ public:
         setFixedSize(g.box.size());
         setGeometry(g.box);
         setScreen(g.screen, g.available);
+    }
+
+private:
+    // The font of a label in this box, once its style is applied.
+    QFont labelFont()
+    {
+        QLabel probe(this);
+        probe.ensurePolished();
+        return probe.font();
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/Score.h"
 #include "shell/text/BidiText.h"
+#include "shell/boxes/BoxBlocking.h"
 #include "shell/boxes/MessageBoxes.h"
 
 #include <QString>
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <optional>
 #include <typeinfo>
 
@@ -35,6 +37,12 @@ QString describeFailure(std::exception_ptr failure, QString *kind)
             *kind = demangle(typeid(e).name());
         return withUserTextIsolated(QString::fromStdString(e.message()), kConvertErrorMessage.before,
                                     kConvertErrorMessage.after);
+    } catch (const std::bad_alloc &e) {
+        // A command that could not have its memory: said in the program's
+        // words, and the program goes on with what it held.
+        if (kind)
+            *kind = demangle(typeid(e).name());
+        return QStringLiteral("Не хватает памяти");
     } catch (const std::exception &e) {
         if (kind)
             *kind = demangle(typeid(e).name());
@@ -49,6 +57,10 @@ QString describeFailure(std::exception_ptr failure, QString *kind)
 
 void runCommand(const std::function<void()> &command, const std::function<void()> &show) noexcept
 {
+    // Keys and clicks cannot reach a window behind an open box, but a screen
+    // reader's press or a queued signal can: the box answers alone.
+    if (boxOpenOver())
+        return;
     std::optional<QString> failure;
     try {
         command();

@@ -11,6 +11,7 @@
 // Runs one command of a window. Whatever escapes it is caught here; `show`
 // runs either way, so the window shows what the command wrote before it
 // failed, and then a failure goes to the error box. Nothing escapes into Qt.
+// While a modal box is open no command runs: neither step does.
 void runCommand(const std::function<void()> &command, const std::function<void()> &show = {}) noexcept;
 
 // The message a failure carries; `kind`, when given, receives the name of

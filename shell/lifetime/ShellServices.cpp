@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/lifetime/ShellServices.h"
 
+#include "shell/boxes/BoxBlocking.h"
 #include "shell/lifetime/DecimalSeparator.h"
 #include "shell/lifetime/EndRequests.h"
 
@@ -13,4 +14,5 @@ void installShellServices()
     installed = true;
     followLocaleChanges();
     exitOnEndRequests();
+    blockAccessibilityBehindBoxes();
 }

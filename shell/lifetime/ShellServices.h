@@ -4,6 +4,7 @@
 // The process-wide services, started once a QApplication exists.
 
 // The decimal separator follows locale changes (followLocaleChanges), and a
-// session end or SIGTERM/SIGHUP exits at once (exitOnEndRequests). Safe to
-// call twice.
+// session end or SIGTERM/SIGHUP exits at once (exitOnEndRequests), and a
+// screen reader cannot act past an open box (blockAccessibilityBehindBoxes).
+// Safe to call twice.
 void installShellServices();

@@ -11,10 +11,19 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
+
+constexpr int kLeastScreenDepth = 16;
 
 QtMessageHandler g_previousHandler = nullptr;
 
@@ -32,6 +41,30 @@ void fatalToExitCode(QtMsgType type, const QMessageLogContext &context, const QS
 }
 
 }  // namespace
+
+bool checkFileDescriptors(int needed)
+{
+    std::vector<int> opened;
+    int error = 0;
+    while (int(opened.size()) < needed) {
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            error = errno;
+            break;
+        }
+        opened.push_back(fd);
+    }
+    for (const int fd : opened)
+        ::close(fd);
+    if (!error)
+        return true;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    std::fprintf(stderr,
+                 "vantrel: cannot start: cannot open %d files at once: %s (the limit is %llu open files)\n",
+                 needed, std::strerror(error), static_cast<unsigned long long>(limit.rlim_cur));
+    return false;
+}
 
 bool checkDisplay(const QString &platform, bool displayGiven)
 {
@@ -83,6 +116,16 @@ bool checkScreens()
                 qPrintable(screen->name()), screen->devicePixelRatio());
             return false;
         }
+    // Qt's raster drawing needs true colour: on an 8-bit (palette) X screen
+    // it crashes drawing a field's caret.
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (primary && primary->depth() < kLeastScreenDepth) {
+        std::fprintf(
+            stderr,
+            "vantrel: cannot start: the display has %d bits per pixel; the program needs %d or more\n",
+            primary->depth(), kLeastScreenDepth);
+        return false;
+    }
     return true;
 }
 

@@ -9,6 +9,13 @@
 
 #include <exception>
 
+// Before anything is opened: false, after one line on stderr with the cause,
+// when `needed` files cannot be open at once beside those open now. Start-up
+// cannot go on without them: GLib aborts when it cannot make its pipes, and
+// the accessibility bridge waits for ever for a socket it could not open.
+// The program needs about a dozen; the default leaves room for more.
+bool checkFileDescriptors(int needed = 32);
+
 // Before QApplication exists: false, after one line on stderr, when there is
 // no display to connect to. `platform` is the command line's -platform,
 // which goes before QT_QPA_PLATFORM; `displayGiven` says -display named one.
@@ -20,8 +27,9 @@ void exitCleanlyOnPlatformFailure(bool on);
 
 // Once QApplication exists: false, after one line on stderr, when its
 // platform has no screen to show a window on (linuxfb without a framebuffer
-// starts that way, and Qt would abort at the first window), or a screen
-// scaled below 1, where Qt draws no window.
+// starts that way, and Qt would abort at the first window), a screen scaled
+// below 1, where Qt draws no window, or one with fewer than 16 bits per
+// pixel (an 8-bit X screen).
 bool checkScreens();
 
 // The box for a failure during start-up ("Application Error"); returns the

@@ -52,7 +52,7 @@ private slots:
         WindowTest::initTestCase();
         const QString missing = missingQtCatalogue("qtbase_ru", "qt6-translations-l10n");
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        QVERIFY(installQtTranslation());
+        QCOMPARE(installQtTranslation(), QtCatalogue::Installed);
     }
 
     // What a right click on a name field opens: the field's own menu, read

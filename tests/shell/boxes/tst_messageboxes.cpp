@@ -170,6 +170,8 @@ private slots:
     void longTextsFitTheScreen();
     void boxesFitTheirRoom_data();
     void boxesFitTheirRoom();
+    void boxesFollowAStyleSheet_data();
+    void boxesFollowAStyleSheet();
 };
 
 void tst_MessageBoxes::infoBoxStandsWhereItsLayoutSays_data()
@@ -718,6 +720,61 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     tst_MessageBoxes test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// A style sheet (-stylesheet) that gives labels another font: each box is
+// sized to its text in that font, so that all of it shows.
+void tst_MessageBoxes::boxesFollowAStyleSheet_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("errorBox");
+    for (const char *sheet :
+         {"QLabel{font-size:30px}", "QLabel{font-size:7px}", "QLabel{font:bold 24px serif}"}) {
+        QTest::addRow("information box, %s", sheet) << QString(sheet) << false;
+        QTest::addRow("error box, %s", sheet) << QString(sheet) << true;
+    }
+}
+
+void tst_MessageBoxes::boxesFollowAStyleSheet()
+{
+    QFETCH(QString, sheet);
+    QFETCH(bool, errorBox);
+    const QString text = QStringLiteral("В Бета Версии Помощи нет. А она и не нужена! :)");
+    qApp->setStyleSheet(sheet);
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    QFont drawnIn;
+    QRect label, button, client;
+    ModalAnswer answer([&](QWidget *box) {
+        settle(box);
+        const auto *l = box->findChild<QLabel *>(errorBox ? "qt_msgbox_label" : "InfoText");
+        const auto *ok = box->findChild<QPushButton *>();
+        if (l && ok) {
+            drawnIn = l->font();
+            label = QRect(l->mapTo(box, QPoint()), l->size());
+            button = QRect(ok->mapTo(box, QPoint()), ok->size());
+            client = box->rect();
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    if (errorBox)
+        ShowError(text);
+    else
+        ShowInfoBox(text);
+    QVERIFY(answer.answered());
+    QVERIFY(!answer.forced());
+    QVERIFY2(!label.isEmpty(), "the box has no label for its text");
+    const QString shown = errorBox ? errorBoxText(text) : text;
+    const QRect ink =
+        QFontMetrics(drawnIn).boundingRect(QRect(0, 0, label.width(), 1 << 20), Qt::TextWordWrap, shown);
+    QVERIFY2(ink.width() <= label.width() && ink.height() <= label.height(),
+             qPrintable(QString("the text needs %1 x %2 in its font, the label is %3 x %4")
+                            .arg(ink.width())
+                            .arg(ink.height())
+                            .arg(label.width())
+                            .arg(label.height())));
+    QVERIFY(client.contains(label));
+    QVERIFY(client.contains(button));
+    QVERIFY(!label.intersects(button));
 }
 
 #include "tst_messageboxes.moc"

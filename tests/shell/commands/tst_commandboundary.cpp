@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <new>
+
 class tst_CommandBoundary : public WindowTest {
     Q_OBJECT
 private slots:
@@ -20,7 +22,7 @@ private slots:
 void tst_CommandBoundary::commandBoundary_data()
 {
     QTest::addColumn<int>(
-        "failure");  // 0 none, 1 EConvertError after a partial write, 2 not a std::exception
+        "failure");  // 0 none, 1 EConvertError after a partial write, 2 not a std::exception, 3 no memory
     QTest::addColumn<QByteArray>("message");  // of the EConvertError
     QTest::addColumn<QString>("boxText");
     const QByteArray withNul("'5\0x' is not a valid floating point value", 41);
@@ -33,6 +35,7 @@ void tst_CommandBoundary::commandBoundary_data()
         << QString("'5") + QChar(QChar::Nbsp) + QString("x' is not a valid floating point value.");
     QTest::newRow("something that is no std::exception")
         << 2 << QByteArray() << QString("Неизвестная ошибка.");
+    QTest::newRow("memory that could not be had") << 3 << QByteArray() << QString("Не хватает памяти.");
 }
 
 void tst_CommandBoundary::commandBoundary()
@@ -58,6 +61,8 @@ void tst_CommandBoundary::commandBoundary()
                 throw EConvertError(message.toStdString());
             if (failure == 2)
                 throw 42;
+            if (failure == 3)
+                throw std::bad_alloc();
         },
         [&] { shownOnScreen = written; });
     QCOMPARE(shownOnScreen, QString("first winner"));

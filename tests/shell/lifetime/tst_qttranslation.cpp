@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: MIT
 // Qt's Russian catalogue: installed from Qt's folder it turns Qt's own words
 // Russian and leaves the boxes' "OK" as the program has it; missing, the
-// program goes on in English after one line on stderr.
+// program goes on in English after one line on stderr; there but unreadable,
+// one line says why.
 #include "shell/boxes/MessageBoxes.h"
 #include "shell/lifetime/QtTranslation.h"
 #include "tests/support/Installed.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/WindowTest.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -16,7 +18,9 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -24,7 +28,7 @@ namespace {
 // What installQtTranslation wrote on stderr, read back from a file that
 // stood in for file descriptor 2 during the call.
 struct Installed {
-    bool ok = false;
+    QtCatalogue result = QtCatalogue::Missing;
     QStringList stderrLines;
 };
 
@@ -37,7 +41,7 @@ Installed install(const QString &folder)
     const int saved = dup(2);
     dup2(capture.handle(), 2);
     Installed result;
-    result.ok = installQtTranslation(folder);
+    result.result = installQtTranslation(folder);
     std::fflush(stderr);
     dup2(saved, 2);
     close(saved);
@@ -73,22 +77,35 @@ private slots:
 
     void installs_data()
     {
-        QTest::addColumn<bool>("present");
-        QTest::newRow("from Qt's own folder") << true;
-        QTest::newRow("from a folder without the catalogue") << false;
+        QTest::addColumn<int>("kind");  // 0 Qt's folder, 1 a folder without it, 2 one where it is no file
+        QTest::addColumn<QtCatalogue>("result");
+        QTest::addColumn<QString>("says");  // a part of the one line on stderr
+        QTest::newRow("from Qt's own folder") << 0 << QtCatalogue::Installed << QString();
+        QTest::newRow("from a folder without the catalogue")
+            << 1 << QtCatalogue::Missing << QString("not in");
+        // Not a missing catalogue: the cause is told, as for one that
+        // cannot be opened for want of a file descriptor.
+        QTest::newRow("from a folder where it cannot be read")
+            << 2 << QtCatalogue::Unreadable << QString::fromLocal8Bit(std::strerror(EISDIR));
     }
 
     void installs()
     {
-        QFETCH(bool, present);
-        QTemporaryDir empty;
-        const Installed r = install(present ? QString() : empty.path());
-        QCOMPARE(r.ok, present);
+        QFETCH(int, kind);
+        QFETCH(QtCatalogue, result);
+        QFETCH(QString, says);
+        QTemporaryDir folder;
+        if (kind == 2)
+            QVERIFY(QDir(folder.path()).mkdir("qtbase_ru.qm"));
+        const Installed r = install(kind == 0 ? QString() : folder.path());
+        QCOMPARE(r.result, result);
+        const bool present = result == QtCatalogue::Installed;
         if (present) {
             QVERIFY2(r.stderrLines.isEmpty(), qPrintable(r.stderrLines.join('\n')));
         } else {
             QCOMPARE(r.stderrLines.size(), 1);
             QVERIFY2(r.stderrLines.first().contains("qtbase_ru"), qPrintable(r.stderrLines.first()));
+            QVERIFY2(r.stderrLines.first().contains(says), qPrintable(r.stderrLines.first()));
         }
         // A word of a field's context menu, and a key name.
         const QString selectAll = QCoreApplication::translate("QLineEdit", "Select All");
@@ -106,7 +123,7 @@ private slots:
     // error box's button must still read "OK", as the program draws it.
     void errorBoxKeepsItsOk()
     {
-        QVERIFY(install({}).ok);
+        QCOMPARE(install({}).result, QtCatalogue::Installed);
         QVERIFY(hasCyrillic(QCoreApplication::translate("QPlatformTheme", "Cancel")));
         QString buttonText;
         ModalAnswer answer([&](QWidget *box) {

@@ -9,7 +9,15 @@
 #include "tests/support/WindowTest.h"
 
 #include <QMessageBox>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,12 +47,84 @@ private:
     QList<Saved> m_saved;
 };
 
+// What a call wrote on stderr, read back from a file that stood in for file
+// descriptor 2 meanwhile.
+template <typename F>
+QStringList stderrOf(F call)
+{
+    QTemporaryFile capture;
+    if (!capture.open())
+        qFatal("no temporary file");
+    std::fflush(stderr);
+    const int saved = dup(2);
+    dup2(capture.handle(), 2);
+    call();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    capture.seek(0);
+    return QString::fromUtf8(capture.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// How many file descriptors are open now.
+int openDescriptors()
+{
+    int count = 0;
+    for (int fd = 0; fd < 4096; ++fd)
+        count += fcntl(fd, F_GETFD) != -1;
+    return count;
+}
+
 }  // namespace
 
 class tst_StartupChecks : public WindowTest {
     Q_OBJECT
 
 private slots:
+    // Too few file descriptors is told with its cause, before GLib aborts or
+    // the accessibility bridge waits for ever; the limit is the soft one,
+    // lowered for the call and raised again.
+    void fileDescriptors_data()
+    {
+        QTest::addColumn<int>("spare");  // descriptors left under the limit, -1 for no limit set
+        QTest::addColumn<bool>("canStart");
+        QTest::newRow("the limit as it is") << -1 << true;
+        QTest::newRow("enough") << 40 << true;
+        QTest::newRow("a few too few") << 24 << false;
+        QTest::newRow("none left") << 0 << false;
+    }
+    void fileDescriptors()
+    {
+        QFETCH(int, spare);
+        QFETCH(bool, canStart);
+        const int openBefore = openDescriptors();
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
+        // stderrOf needs two of its own while the check runs.
+        const rlim_t limit = rlim_t(openDescriptors() + 2 + spare);
+        bool result = false;
+        const QStringList lines = stderrOf([&] {
+            if (spare >= 0) {
+                rlimit lower = saved;
+                lower.rlim_cur = limit;
+                setrlimit(RLIMIT_NOFILE, &lower);
+            }
+            result = checkFileDescriptors();
+            setrlimit(RLIMIT_NOFILE, &saved);
+        });
+        QCOMPARE(result, canStart);
+        if (canStart) {
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+        } else {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().contains(QString::fromLocal8Bit(std::strerror(EMFILE))),
+                     qPrintable(lines.first()));
+            QVERIFY2(lines.first().contains(QString("the limit is %1 open files").arg(limit)),
+                     qPrintable(lines.first()));
+        }
+        QCOMPARE(openDescriptors(), openBefore);  // what it tried, it closed
+    }
+
     void startupFailureBox()
     {
         BoxSeen seen;
