@@ -4,41 +4,28 @@
 # A whole tournament with the keyboard alone while Orca listens, as a blind
 # organiser runs it: what Orca says is read from its debug log.
 #
-# Orca runs privately: a copy of its launcher that neither looks for nor
-# ends any other Orca (and is not called "orca", so that no other Orca's
-# look-up finds it), its own preferences folder, settings in memory, speech
-# on but speaking to nothing. Every wait is for the utterance itself, with a
+# Orca runs privately: its own launcher, loaded with the functions that look
+# for and end other Orcas replaced (and not called "orca", so that no other
+# Orca's look-up finds it), its own preferences folder, settings in memory,
+# speech on but speaking to nothing. Every wait is for the utterance itself, with a
 # bound in seconds; a timeout says what was awaited and what Orca said.
 # Prints Orca's transcript at the end.
 . "$(dirname "$0")/lib.sh"
 program=$1
-command -v orca >/dev/null 2>&1 && [ -r /usr/bin/orca ] || e2e_skip "Orca is not installed (Debian package orca)"
+orca_bin=$(command -v orca) && [ -r "$orca_bin" ] || e2e_skip "Orca is not installed (Debian package orca)"
 e2e_require xdotool setxkbmap
 e2e_require_python_module pyatspi
 e2e_start_x
 e2e_start_accessibility
 setxkbmap -layout ru,us || e2e_fail "cannot set the keyboard layout"
 
-# The private launcher and preferences.
+# The private launcher (orca_launcher.py: Orca's own, its look-up of other
+# Orcas replaced) and preferences.
 prefs="$E2E_TMP/orca-prefs"
 mkdir -p "$prefs"
-launcher="$E2E_TMP/vantrel-orca-launcher"
-"$E2E_PY" - /usr/bin/orca "$launcher" <<'PY' || e2e_fail "Orca's launcher is not the one this test knows"
-import re, sys
-text = open(sys.argv[1]).read()
-changes = [
-    # Never look for, nor end, another Orca of this user.
-    (r"def otherOrcas\(\):\n", "def otherOrcas():\n    return []\n"),
-    (r"def cleanup\(sigval\):\n", "def cleanup(sigval):\n    return\n"),
-    # Not named "orca", so that a real Orca's look-up by name passes us by.
-    (r"setProcessName\('orca'\)", "setProcessName('vantrel-orca')"),
-]
-for pattern, replacement in changes:
-    text, n = re.subn(pattern, replacement, text, count=1)
-    if n != 1:
-        sys.exit("not found in the launcher: " + pattern)
-open(sys.argv[2], "w").write(text)
-PY
+orca_launch=("$E2E_PY" "$(dirname "$0")/orca_launcher.py" "$orca_bin")
+"${orca_launch[@]}" --check 2>"$E2E_TMP/orca-check.err" \
+  || e2e_fail "Orca cannot be started privately: $(cat "$E2E_TMP/orca-check.err")"
 cat >"$prefs/orca-customizations.py" <<'PY'
 # Speech stays on but speaks to nothing; every utterance is still logged.
 import orca.debug
@@ -55,7 +42,7 @@ if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 PY
 log="$E2E_TMP/orca.log"
-GSETTINGS_BACKEND=memory "$E2E_PY" "$launcher" -u "$prefs" --debug-file="$log" \
+GSETTINGS_BACKEND=memory "${orca_launch[@]}" -u "$prefs" --debug-file="$log" \
   >"$E2E_TMP/orca.out" 2>"$E2E_TMP/orca.err" &
 orca_pid=$!
 E2E_PIDS+=($orca_pid)
