@@ -237,6 +237,28 @@ settle
 keys ctrl+57   # the N key by keycode: Russian is the first layout
 await 60 "notification Новый турнир: все поля и таблица очищены."
 
+step "the about window from the menu: every line heard once"
+settle
+keys alt Right Down Down Return
+await 60 "О программе dialog"
+settle
+about_lines=(
+  "Vantrel 1.0 beta" "Генератор турниров для всех видов игр." "Программа распространяется бесплатно."
+  "Разработчики Vantrel" "Эл. почта: пока нет" "Сайт: http://vantrel.test/"
+  "Спасибо всем кто мне помогал, а именно:" "разработчикам библиотеки Qt," "авторам libjpeg-turbo,"
+  "авторам шрифтов Liberation" "и проекту Debian." "Последние обновления на http://vantrel.test/"
+)
+for line in "${about_lines[@]}"; do
+  heard=$(said_since_mark | grep -oF -- "$line" | wc -l)
+  [ "$heard" -eq 1 ] || e2e_fail "$E2E_STEP: \"$line\" was said $heard times:
+$(said_since_mark | sed 's/^/  /')"
+done
+about=$(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name '^О программе$' | head -n1)
+[ -n "$about" ] || e2e_fail "$E2E_STEP: the about window has no window of its own"
+e2e_activate "$about"
+xdotool key Return
+await 60 "frame."
+
 e2e_close_window "$w"
 e2e_wait_exit "$E2E_APP_PID" 20
 [ "$E2E_EXIT" -eq 0 ] || { grep -v keyEventError "$E2E_TMP/app.err" >&2; e2e_fail "exit code $E2E_EXIT"; }
