@@ -248,7 +248,8 @@ void tst_About::heardWholeByScreenReaders()
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), line->shownText());
         const auto relations = iface->relations(QAccessible::Label);
-        QVERIFY2(relations.size() == 1 && relations[0].first == window && relations[0].second == QAccessible::Label,
+        QVERIFY2(relations.size() == 1 && relations[0].first == window
+                     && relations[0].second == QAccessible::Label,
                  qPrintable(line->objectName()));
     }
 }
