@@ -5,6 +5,7 @@
 #include "shell/KeptPalette.h"
 #include "shell/Mnemonics.h"
 #include "ui/ControlDrawing.h"
+#include "ui/EditAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
@@ -151,6 +153,7 @@ QSize TLabel::sizeHint() const
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
+    installEditAccessible();
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(21);
     resize(121, 21);
@@ -159,6 +162,7 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 
 void TEdit::focusInEvent(QFocusEvent *event)
 {
+    const QScopedValueRollback changing(m_focusChanging, true);
     QLineEdit::focusInEvent(event);
     // A return to the window, or from the menu bar or a menu, leaves the
     // selection as it was; any other focus that is not a click selects the
@@ -177,6 +181,13 @@ void TEdit::focusInEvent(QFocusEvent *event)
         break;
     }
     m_focusedBefore = true;
+}
+
+void TEdit::focusOutEvent(QFocusEvent *event)
+{
+    // Qt's field drops its selection here.
+    const QScopedValueRollback changing(m_focusChanging, true);
+    QLineEdit::focusOutEvent(event);
 }
 
 void TEdit::paintEvent(QPaintEvent *event)

@@ -93,6 +93,21 @@ $(said_since_mark | sed 's/^/  /')
 (Orca's whole log: ${TMPDIR:-/tmp}/vantrel-orca-failed.log)"
 }
 
+# heard_once NAME VALUE PLAYER: since the step began, the filled field NAME
+# was read as its name, then its value (selected: typing replaces it), then
+# its player, one utterance each; and no field's selection was said as a
+# change of its own (a lone "selected", "Text unselected.").
+heard_once() {
+  said_since_mark | awk -v n="$1 text." -v v="$2 selected." -v p="$3." '
+    $0 == "selected" || $0 == "Text unselected." { chatter = 1 }
+    seen == 1 { seen = ($0 == v) ? 2 : -1; next }
+    seen == 2 { seen = ($0 == p) ? 3 : -1; next }
+    $0 == n && seen == 0 { seen = 1 }
+    END { exit !(seen == 3 && !chatter) }' && return 0
+  e2e_fail "$E2E_STEP: \"$1\" was not heard once as \"$1 text.\", \"$2 selected.\", \"$3.\"; Orca said:
+$(said_since_mark | sed 's/^/  /')"
+}
+
 # settle: waits until Orca has worked through the events it was sent, seen
 # as a log that stays quiet for 1.5 s. A command's key is pressed only then:
 # with more than 50 events queued Orca thinks it is flooded and drops every
@@ -194,7 +209,7 @@ await 60 "notification Итоги 1 раунда: во 2 раунд вышли �
 step "the first round-two score field says whose score it holds"
 keys $(printf 'Tab %.0s' $(seq 11))
 await_field 60 "Счёт победителя 1 пары во 2 раунде" "Анна"
-for s in 1 2 5 5 4 3; do   # 5-5 is a tie; the final 4-3
+for s in 1 2 5 5 4.5 3; do   # 5-5 is a tie; the final 4.5-3
   type_text "$s"
   [ "$s" = 3 ] || keys Tab
 done
@@ -206,9 +221,30 @@ settle
 keys space
 await 60 "notification Итоги 2 раунда: в финал вышли Глеб, Жанна."
 
-step "the final's score fields now name the finalists"
-keys $(printf 'Tab %.0s' $(seq 14))
-await_field 60 "Счёт первого финалиста в финале" "Глеб"
+step "to the final's first field, a field at a time: each filled field heard once"
+keys Tab
+await 60 "Итог Турнира push button"
+# Each field with what it holds and whose score it is.
+walk=(
+  "Счёт игрока 1 в 1 раунде|3|Анна" "Счёт игрока 2 в 1 раунде|1|Борис" "Счёт игрока 3 в 1 раунде|2|Вера"
+  "Счёт игрока 4 в 1 раунде|2|Глеб" "Счёт игрока 5 в 1 раунде|0|Дина" "Счёт игрока 6 в 1 раунде|5|Егор"
+  "Счёт игрока 7 в 1 раунде|7|Жанна" "Счёт игрока 8 в 1 раунде|4|Захар"
+  "Счёт победителя 1 пары во 2 раунде|1|Анна" "Счёт победителя 2 пары во 2 раунде|2|Глеб"
+  "Счёт победителя 3 пары во 2 раунде|5|Егор" "Счёт победителя 4 пары во 2 раунде|5|Жанна"
+  "Счёт первого финалиста в финале|4.5|Глеб"
+)
+for field in "${walk[@]}"; do
+  IFS='|' read -r name value player <<<"$field"
+  keys Tab
+  await_field 60 "$name" "$player"
+done
+e2e_log "$(said_since_mark | wc -l) utterances on the way to the final's first field"
+for field in "${walk[@]}"; do
+  IFS='|' read -r name value player <<<"$field"
+  heard_once "$name" "$value" "$player"
+done
+
+step "the final's second field names its finalist"
 keys Tab
 await_field 60 "Счёт второго финалиста в финале" "Жанна"
 
