@@ -95,7 +95,7 @@ double ours(const TextClass &c, long reps)
     for (long r = 0; r < reps; ++r)
         for (const std::string &t : c.texts) {
             if (c.rejected)
-                keep(ConvertScore(t, '.'));
+                keep(convertScore(t, '.'));
             else
                 keep(ScoreToNumber(t));
         }
@@ -126,7 +126,7 @@ int main(int argc, char **argv)
 {
     const long rounds = argc > 1 ? std::max(1L, std::atol(argv[1])) : 301;
     SetDecimalSeparator('.');
-    std::printf("score_bench: ScoreToNumber (rejected texts: ConvertScore) against strtold, paired,\n"
+    std::printf("score_bench: ScoreToNumber (rejected texts: convertScore) against strtold, paired,\n"
                 "%ld rounds; ratio = median over the rounds of strtold's time / ours\n\n",
                 rounds);
     std::printf("%-30s %5s %10s %12s %8s %8s\n", "texts", "count", "ns ours", "ns strtold", "ratio", "goal");

@@ -81,6 +81,7 @@ constexpr unsigned kLargestField = 0x7FFE;  // 0x7FFF holds the infinities
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
 using score_detail::isDigit;
+using score_detail::kFive;
 
 // While the accumulator is at most this, v * 10 + 9 fits 64 bits.
 constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
@@ -101,7 +102,9 @@ struct Unpacked {
 {
     if (v.field != 0)
         return {v.significand, static_cast<int>(v.field) - kBias - 63};
-    // A denormal, in units of 2^-16445.
+    // A denormal, in units of 2^-16445. No text brings one here: only the
+    // last division of a scale makes denormals, and nothing is done with
+    // its result but the sign. Kept so that every value unpacks.
     const int shift = __builtin_clzll(v.significand);
     return {v.significand << shift, 1 - kBias - 63 - shift};
 }
@@ -168,6 +171,9 @@ Magnitude exactValue(std::uint64_t q, int e) noexcept
                                              Magnitude &out) noexcept
 {
     const int field = e + 63 + kBias;
+    // No text reaches this branch: the rounded products and sums start from
+    // at least 1 and only grow, so only divide() meets the denormals. Kept
+    // so that roundPack rounds any value as the format does.
     if (field < 1) [[unlikely]] {
         roundBelowNormal(hi, lo, field, out);
         return true;
@@ -459,30 +465,6 @@ struct Mantissa {
 
 // When q * 10^n is exactly q' * 2^e with q' < 2^64, the rounded step (one
 // multiplication or division by an exact unit factor) gives it unchanged.
-// Powers of five up to 5^27 (below 2^64), their inverses modulo 2^64 and the
-// largest multiples of them that fit: q is divisible by 5^m exactly when
-// q * inverse <= UINT64_MAX / 5^m, and the product is then the quotient.
-struct FiveTables {
-    std::uint64_t power[28];
-    std::uint64_t inverse[28];
-    std::uint64_t limit[28];
-};
-
-constexpr FiveTables kFive = [] {
-    FiveTables t{};
-    std::uint64_t p = 1;
-    for (int m = 0; m < 28; ++m) {
-        t.power[m] = p;
-        std::uint64_t x = p;  // Newton's iteration doubles the correct low bits
-        for (int i = 0; i < 6; ++i)
-            x *= 2 - p * x;
-        t.inverse[m] = x;
-        t.limit[m] = UINT64_MAX / p;
-        p *= 5;
-    }
-    return t;
-}();
-
 bool exactScale(std::uint64_t q, std::int64_t n, std::uint64_t &scaled) noexcept
 {
     if (n >= 0) {
@@ -558,7 +540,7 @@ bool exactScale(std::uint64_t q, std::int64_t n, std::uint64_t &scaled) noexcept
 
 }  // namespace
 
-ScoreResult ConvertScore(std::string_view text, char separator) noexcept { return convert(text, separator); }
+ScoreResult convertScore(std::string_view text, char separator) noexcept { return convert(text, separator); }
 
 namespace score_detail {
 

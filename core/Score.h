@@ -87,7 +87,7 @@ struct ScoreResult {
 
 // The conversion itself, with the separator given: no exception, no
 // allocation, no floating-point instruction.
-ScoreResult ConvertScore(std::string_view text, char separator) noexcept;
+ScoreResult convertScore(std::string_view text, char separator) noexcept;
 
 namespace score_detail {
 
@@ -99,25 +99,45 @@ ScoreValue convertOrThrow(std::string_view text);
 
 constexpr bool isDigit(char c) noexcept { return static_cast<unsigned char>(c - '0') < 10; }
 
-// For q * 10^n with |n| <= 9, indexed by n + 9: for n >= 0 the factor 5^n,
-// for n < 0 the inverse of 5^-n modulo 2^64 and the largest multiple of
-// 5^-n that fits. q is divisible by 5^-n exactly when q * inverse <= limit,
-// and the product is then the quotient; for n >= 0 the product is below
-// 2^60 and the limit never stops it. One table, so no branch picks a side.
+// Powers of five up to 5^27 (the last below 2^64), their inverses modulo
+// 2^64 and the largest multiples of them that fit: q is divisible by 5^m
+// exactly when q * inverse <= limit, and the product is then the quotient.
+// What makes q * 10^n exact in binary, for the short scores below and for
+// the longer ones in Score.cpp.
+struct FiveTables {
+    std::uint64_t power[28];
+    std::uint64_t inverse[28];
+    std::uint64_t limit[28];
+};
+
+inline constexpr FiveTables kFive = [] {
+    FiveTables t{};
+    std::uint64_t p = 1;
+    for (int m = 0; m < 28; ++m) {
+        t.power[m] = p;
+        std::uint64_t x = p;  // Newton's iteration doubles the correct low bits
+        for (int i = 0; i < 6; ++i)
+            x *= 2 - p * x;
+        t.inverse[m] = x;
+        t.limit[m] = UINT64_MAX / p;
+        p *= 5;
+    }
+    return t;
+}();
+
+// kFive laid out for q * 10^n with |n| <= 9, indexed by n + 9: for n >= 0
+// the factor 5^n, for n < 0 the inverse of 5^-n and its limit. For n >= 0
+// the product is below 2^60 and the limit never stops it. One table, so no
+// branch picks a side.
 inline constexpr auto kShortFive = [] {
     struct {
         std::uint64_t factor[19], limit[19];
     } t{};
-    std::uint64_t p = 1;
     for (int m = 0; m < 10; ++m) {
-        std::uint64_t x = p;  // Newton's iteration doubles the correct low bits
-        for (int i = 0; i < 6; ++i)
-            x *= 2 - p * x;
-        t.factor[9 + m] = p;
+        t.factor[9 + m] = kFive.power[m];
         t.limit[9 + m] = UINT64_MAX;
-        t.factor[9 - m] = x;
-        t.limit[9 - m] = UINT64_MAX / p;
-        p *= 5;
+        t.factor[9 - m] = kFive.inverse[m];
+        t.limit[9 - m] = kFive.limit[m];
     }
     return t;
 }();
@@ -128,7 +148,7 @@ inline constexpr auto kShortFive = [] {
 // (q * 5^n) * 2^n: the model's steps do not round it. Otherwise it is the
 // one rounded division q / 10^-n (scaleShort): q is below 10^18 and
 // -n at most 9, so nothing overflows or meets the denormals. Any other text
-// is left to ConvertScore.
+// is left to convertScore.
 struct ShortScore {
     enum Kind : std::uint8_t { Exact, Rounded, Other };
     std::uint64_t q;  // Exact: the value is q * 2^n; Rounded: q * 10^n
@@ -185,6 +205,8 @@ ScoreValue scaleShort(std::uint64_t q, int n, std::uint16_t sign) noexcept;
 
 inline ScoreValue fieldsOf(ShortScore s) noexcept
 {
+    // On x86-64 ScoreToNumber writes every value below 2^53, zero among
+    // them, through a double, so this line is reached only elsewhere.
     if (s.q == 0)
         return {0, s.sign};
     const int shift = __builtin_clzll(s.q);
@@ -200,7 +222,7 @@ using ScoreNumber = long double;
 // One exact load of the bits. Stored as the two integers they are: on the
 // processors measured the 10-byte load reads them back at once, where a
 // single 16-byte vector store in front of it stalls the load.
-inline long double ScoreNumberOf(ScoreValue v) noexcept
+inline long double scoreNumberOf(ScoreValue v) noexcept
 {
     struct Bits {
         std::uint64_t significand;
@@ -214,7 +236,7 @@ inline long double ScoreNumberOf(ScoreValue v) noexcept
     return x;
 }
 
-inline ScoreValue ScoreValueOf(long double x) noexcept
+inline ScoreValue scoreValueOf(long double x) noexcept
 {
     ScoreValue v;
     std::memcpy(&v.significand, &x, 8);
@@ -224,9 +246,9 @@ inline ScoreValue ScoreValueOf(long double x) noexcept
 #else
 // Elsewhere the value is its fields.
 using ScoreNumber = ScoreValue;
-inline ScoreValue ScoreNumberOf(ScoreValue v) noexcept { return v; }
+inline ScoreValue scoreNumberOf(ScoreValue v) noexcept { return v; }
 #endif
-inline ScoreValue ScoreValueOf(ScoreValue v) noexcept { return v; }
+inline ScoreValue scoreValueOf(ScoreValue v) noexcept { return v; }
 
 // The decimal separator that ScoreToNumber accepts (one byte, "." at start).
 // It is process-wide rather than an argument: ScoreToNumber takes the text
@@ -243,8 +265,8 @@ inline char DecimalSeparator() noexcept { return score_detail::g_separator; }
     const score_detail::ShortScore s = score_detail::convertShort(text, score_detail::g_separator);
     if (s.kind != score_detail::ShortScore::Exact) [[unlikely]] {
         if (s.kind == score_detail::ShortScore::Rounded)
-            return ScoreNumberOf(score_detail::scaleShort(s.q, s.n, s.sign));
-        return ScoreNumberOf(score_detail::convertOrThrow(text));
+            return scoreNumberOf(score_detail::scaleShort(s.q, s.n, s.sign));
+        return scoreNumberOf(score_detail::convertOrThrow(text));
     }
 #if defined(__x86_64__)
     // A value of at most 53 bits is written as a double and loaded from it,
@@ -260,5 +282,5 @@ inline char DecimalSeparator() noexcept { return score_detail::g_separator; }
         return d;
     }
 #endif
-    return ScoreNumberOf(score_detail::fieldsOf(s));
+    return scoreNumberOf(score_detail::fieldsOf(s));
 }

@@ -19,5 +19,5 @@ struct SentenceFrame {
         s += user;
         s += after;
         return s;
-    }
+    }  // a failed allocation unwinds through here; no text makes one fail
 };

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantrel developers
 // SPDX-License-Identifier: MIT
 // libFuzzer target: the integer conversion, through ScoreToNumber and
-// ConvertScore alike, against the MPFR model on any bytes. The first byte
+// convertScore alike, against the MPFR model on any bytes. The first byte
 // picks the separator and, on x86-64, the caller's x87 rounding, precision
 // and unmasked exceptions, which must neither change the result nor survive
 // the call; a trap is a crash that the fuzzer reports.
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::string message;
     setControlWord(caller);
     try {
-        value = ExtendedOfFields(ScoreValueOf(ScoreToNumber(text)));
+        value = ExtendedOfFields(scoreValueOf(ScoreToNumber(text)));
         accepted = true;
     } catch (const EConvertError &e) {
         message = e.message();
@@ -70,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     setControlWord(normal);
     if (after != caller)
         fail("control word changed", text);
-    const ScoreResult core = ConvertScore(text, separator);
+    const ScoreResult core = convertScore(text, separator);
     if ((core.status == ScoreStatus::Accepted) != accepted
         || (accepted && ExtendedOfFields(core.value) != value))
-        fail("ConvertScore differs from ScoreToNumber", text);
+        fail("convertScore differs from ScoreToNumber", text);
 
     const OracleOutcome want = OracleScoreToNumber(text, separator);
     if (accepted != want.accepted)

@@ -3,7 +3,6 @@
 #include "ui/Announcements.h"
 
 #include "core/Bracket.h"
-#include "core/RejectedScore.h"
 
 #include <QStringList>
 
@@ -13,8 +12,9 @@
 
 namespace {
 
-// Every sentence, short as a screen-reader user wants it. %1, %2... are
-// filled in by announcement() below.
+// Every sentence, short as a screen-reader user wants it: the result first,
+// then how it came about. A user's name cannot be declined, so it stands
+// where the nominative does. %1, %2... are filled in below.
 struct Texts {
     const char *namesEntered = "Имена внесены в таблицу.";
     const char *namesEnteredWithGaps = "Имена внесены в таблицу; пустые места: %1.";
@@ -27,6 +27,13 @@ struct Texts {
     const char *finalNotDecided = "Финал не решён.";
     const char *oneAdvanced = "вышел";
     const char *severalAdvanced = "вышли";
+    // A pairing: the winner with the score, then the other player with his.
+    const char *pairingWon = "Пара %1: %2 — %3, %4 — %5.";
+    const char *pairingTied = "Пара %1: ничья, %2 и %3, проходит второй игрок, %4.";
+    const char *finalWon = "Финал: %1 — %2, %3 — %4.";
+    const char *finalTied = "Финал: ничья, %1 и %2, побеждает второй игрок, %3.";
+    const char *champion = "Чемпион: %1.";
+    const char *nothingDecided = "Итогов пока нет.";
     const char *rejectedInPairing = "Не принят счёт: %1, пара %2.";
     const char *rejectedInFinal = "Не принят счёт: %1.";
     const char *tournamentNamed = "Название турнира: %1.";
@@ -36,67 +43,121 @@ struct Texts {
 };
 constexpr Texts kTexts;
 
-QString tr8(const char *text) { return QString::fromUtf8(text); }
+QString utf8(const char *text) { return QString::fromUtf8(text); }
 
 // A text the user typed, as it goes into a sentence.
 QString userText(const std::string &text)
 {
-    return text.empty() ? tr8(kTexts.noName) : QString::fromStdString(text);
+    return text.empty() ? utf8(kTexts.noName) : QString::fromStdString(text);
 }
 
-QString names(std::span<const std::string> texts)
+QString names(std::span<const PairingRecord> pairings)
 {
     QStringList list;
-    for (const std::string &s : texts)
-        list << userText(s);
+    for (const PairingRecord &p : pairings)
+        list << userText(p.winner());
     return list.join(QStringLiteral(", "));
 }
 
-// A round seen through its slots: competitor k plays with score k, and
-// pairing p's winner goes into winner p.
+// A round seen through the table: competitor k is the one whose score is
+// score slot k, and what each pairing's last decision found.
 struct Round {
-    std::span<const std::string> scores, competitors, winners;
-    const char *decided;  // empty for the final
+    BracketRound round;
+    std::span<const std::string> competitors;
+    const char *decided;  // none for the final: its box tells it
     const char *stopped;
     const char *notDecided;
 };
 
-Round roundOf(Announced command, const TBracket &t)
+Round roundOf(BracketRound round, const TBracket &t)
+{
+    switch (round) {
+    case BracketRound::One:
+        return {round, t.TableName, kTexts.roundOneDecided, kTexts.roundOneStopped,
+                kTexts.roundOneNotDecided};
+    case BracketRound::Two:
+        return {round, t.RoundOneWinner, kTexts.roundTwoDecided, kTexts.roundTwoStopped,
+                kTexts.roundTwoNotDecided};
+    case BracketRound::Final:
+        break;
+    }
+    return {round, t.Finalist, nullptr, nullptr, kTexts.finalNotDecided};
+}
+
+// One decided pairing, the scores as the table holds their texts.
+QString pairing(const Round &r, std::size_t p, const PairingRecord &d)
+{
+    const QString firstScore = QString::fromStdString(d.firstScore);
+    const QString secondScore = QString::fromStdString(d.secondScore);
+    const bool final = r.round == BracketRound::Final;
+    if (d.outcome == PairingOutcome::Equal) {
+        const QString second = userText(d.secondName);
+        return final ? utf8(kTexts.finalTied).arg(firstScore, secondScore, second)
+                     : utf8(kTexts.pairingTied).arg(QString::number(p + 1), firstScore, secondScore, second);
+    }
+    const bool firstWon = d.outcome == PairingOutcome::FirstHigher;
+    const QString winner = userText(firstWon ? d.firstName : d.secondName);
+    const QString other = userText(firstWon ? d.secondName : d.firstName);
+    const QString &winnerScore = firstWon ? firstScore : secondScore;
+    const QString &otherScore = firstWon ? secondScore : firstScore;
+    return final
+        ? utf8(kTexts.finalWon).arg(winner, winnerScore, other, otherScore)
+        : utf8(kTexts.pairingWon).arg(QString::number(p + 1), winner, winnerScore, other, otherScore);
+}
+
+// What the round's last decision found: who went through, each pairing it
+// decided with its scores, and the score that stopped it, if one did.
+QString roundResult(const Round &r, const TBracket &t)
+{
+    const std::optional<ScoreStop> stop = t.stopOf(r.round);
+    const std::span<const PairingRecord> all = t.pairingsOf(r.round);
+    const std::span<const PairingRecord> done = all.first(stop ? stop->pairing : all.size());
+    QStringList parts;
+    if (!stop && r.decided)
+        parts << utf8(r.decided).arg(names(done));
+    else if (stop && done.empty())
+        parts << utf8(r.notDecided);
+    else if (stop)
+        parts << utf8(r.stopped).arg(utf8(done.size() == 1 ? kTexts.oneAdvanced : kTexts.severalAdvanced),
+                                     names(done));
+    for (std::size_t p = 0; p < done.size(); ++p)
+        parts << pairing(r, p, done[p]);
+    if (stop) {
+        const QString player = userText(r.competitors[stop->score]);
+        parts << (all.size() == 1
+                      ? utf8(kTexts.rejectedInFinal).arg(player)
+                      : utf8(kTexts.rejectedInPairing).arg(player, QString::number(done.size() + 1)));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+// The tournament so far: each round's last decision, in order, and the
+// champion once the final's ran to its end. A round not decided since the
+// table was emptied is left out.
+QString tournamentSoFar(const TBracket &t)
+{
+    QStringList parts;
+    for (BracketRound round : {BracketRound::One, BracketRound::Two, BracketRound::Final}) {
+        if (!t.stopOf(round) && t.pairingsOf(round).front().outcome == PairingOutcome::Undecided)
+            continue;
+        parts << roundResult(roundOf(round, t), t);
+    }
+    if (!t.stopOf(BracketRound::Final)
+        && t.pairingsOf(BracketRound::Final).front().outcome != PairingOutcome::Undecided)
+        parts << utf8(kTexts.champion).arg(userText(t.Champion));
+    return parts.isEmpty() ? utf8(kTexts.nothingDecided) : parts.join(QLatin1Char(' '));
+}
+
+BracketRound roundOf(Announced command)
 {
     switch (command) {
     case Announced::DecideRoundOne:
-        return {t.RoundOneScore,        t.TableName,
-                t.RoundOneWinner,       kTexts.roundOneDecided,
-                kTexts.roundOneStopped, kTexts.roundOneNotDecided};
+        return BracketRound::One;
     case Announced::DecideRoundTwo:
-        return {t.RoundTwoScore,        t.RoundOneWinner,       t.Finalist,
-                kTexts.roundTwoDecided, kTexts.roundTwoStopped, kTexts.roundTwoNotDecided};
+        return BracketRound::Two;
     default:
-        return {t.FinalScore, t.Finalist, std::span(&t.Champion, 1),
-                nullptr,      nullptr,    kTexts.finalNotDecided};
+        return BracketRound::Final;
     }
-}
-
-QString decided(const Round &r) { return r.decided ? tr8(r.decided).arg(names(r.winners)) : QString(); }
-
-// The pairings decided before the score that stopped the round, and that
-// score's player.
-QString stopped(const Round &r)
-{
-    const std::optional<std::size_t> rejected = firstRejectedScore(r.scores);
-    const std::size_t done = rejected ? *rejected / 2 : 0;
-    QString sentence = done == 0
-        ? tr8(r.notDecided)
-        : tr8(r.stopped).arg(tr8(done == 1 ? kTexts.oneAdvanced : kTexts.severalAdvanced),
-                             names(r.winners.first(done)));
-    if (rejected) {
-        const QString player = userText(r.competitors[*rejected]);
-        sentence += QLatin1Char(' ');
-        sentence += r.winners.size() == 1
-            ? tr8(kTexts.rejectedInFinal).arg(player)
-            : tr8(kTexts.rejectedInPairing).arg(player, QString::number(done + 1));
-    }
-    return sentence;
 }
 
 QString namesEntered(const TBracket &t)
@@ -105,8 +166,8 @@ QString namesEntered(const TBracket &t)
     for (std::size_t k = 0; k < t.TableName.size(); ++k)
         if (t.TableName[k].empty())
             gaps << QString::number(k + 1);
-    return gaps.isEmpty() ? tr8(kTexts.namesEntered)
-                          : tr8(kTexts.namesEnteredWithGaps).arg(gaps.join(QStringLiteral(", ")));
+    return gaps.isEmpty() ? utf8(kTexts.namesEntered)
+                          : utf8(kTexts.namesEnteredWithGaps).arg(gaps.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -119,17 +180,24 @@ QString announcement(Announced command, bool completed, const TBracket &table)
     case Announced::DecideRoundOne:
     case Announced::DecideRoundTwo:
     case Announced::DecideFinal: {
-        const Round r = roundOf(command, table);
-        return completed ? decided(r) : stopped(r);
+        const Round r = roundOf(roundOf(command), table);
+        if (completed)  // a decided final is told by its box
+            return command == Announced::DecideFinal ? QString() : roundResult(r, table);
+        // Stopped by something else than a score: nothing was kept of it.
+        if (!table.stopOf(r.round))
+            return utf8(r.notDecided);
+        return roundResult(r, table);
     }
     case Announced::ApplyTournamentName:
-        return table.TitleLine.empty() ? tr8(kTexts.tournamentNameRemoved)
-                                       : tr8(kTexts.tournamentNamed).arg(userText(table.TitleLine));
+        return table.TitleLine.empty() ? utf8(kTexts.tournamentNameRemoved)
+                                       : utf8(kTexts.tournamentNamed).arg(userText(table.TitleLine));
     case Announced::ApplyEntryFee:
         // The fee line as the window shows it.
         return QString::fromStdString(table.FeeLine);
     case Announced::NewTournament:
-        return tr8(kTexts.newTournament);
+        return utf8(kTexts.newTournament);
+    case Announced::ReadTable:
+        return tournamentSoFar(table);
     }
     return {};
 }

@@ -18,9 +18,11 @@ enum class Announced {
     ApplyTournamentName,
     ApplyEntryFee,
     NewTournament,
+    ReadTable,  // Ctrl+I: the tournament so far, read back; changes nothing
 };
 
 // What to say after `command` ran on `table` to its end (`completed`) or
 // stopped at a score that did not convert. Empty where there is nothing to
-// add: a decided final is told by its congratulation box.
+// add: a decided final is told by its congratulation box. ReadTable says the
+// whole tournament so far, whatever `completed`.
 QString announcement(Announced command, bool completed, const TBracket &table);

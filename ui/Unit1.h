@@ -84,6 +84,9 @@ public:
     void N4Click();  // the immediate exit
     void N6Click();  // the help message
     void N7Click();  // the about window, modeless
+    // Ctrl+I, ours: the tournament so far, said to a screen reader; changes
+    // nothing and shows nothing.
+    void readTable();
 
     // Every input slot takes its field's text as it stands.
     void copyFieldsToSlots();

@@ -16,6 +16,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include <functional>
 #include <string>
@@ -86,6 +87,14 @@ void TForm1::connectCommands()
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
+    // The table read back: not in the menu, so that nothing is added to see.
+    // A window shortcut works from every control of the window, and not
+    // while a box is open over it.
+    auto *readBack = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
+    readBack->setObjectName("ReadTable");
+    readBack->setContext(Qt::WindowShortcut);
+    readBack->setAutoRepeat(false);
+    connect(readBack, &QShortcut::activated, this, &TForm1::readTable);
 }
 
 // The fields' texts go into the input slots first, so the operation reads
@@ -159,6 +168,8 @@ void TForm1::N2Click()
         });
     announce(Announced::NewTournament, true);
 }
+
+void TForm1::readTable() { announce(Announced::ReadTable, true); }
 
 void TForm1::N4Click()
 {

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <ostream>
+#include <span>
 #include <string>
 
 namespace {
@@ -35,6 +38,13 @@ std::string errorOf(void (*operation)(TBracket &), TBracket &b)
 }
 
 }  // namespace
+
+// Read by GoogleTest where a record differs.
+void PrintTo(const PairingRecord &r, std::ostream *out)
+{
+    *out << "{" << r.firstName << " " << r.firstScore << ", " << r.secondName << " " << r.secondScore << ", "
+         << static_cast<int>(r.outcome) << "}";
+}
 
 TEST(Bracket, StartsEmptyButTheCaption)
 {
@@ -159,6 +169,160 @@ TEST(Bracket, FailedRoundTwoAndFinal)
     EXPECT_EQ(errorOf([](TBracket &t) { (void)t.DecideFinal(); }, b),
               "'1e4933' is not a valid floating point value");
     EXPECT_EQ(b.Champion, "before");
+}
+
+// Where a failed decision stopped, as the table keeps it for what the window
+// says: the score the operation itself stopped at, so that the sentence after
+// a failure names the right field; bad texts in every position of a pairing,
+// both of a pairing bad, and none.
+TEST(Bracket, KeepsWhereARoundStopped)
+{
+    struct Case {
+        const char *what;
+        BracketRound round;
+        std::array<const char *, 8> scores;  // the round's first ones
+        std::optional<ScoreStop> stop;
+    };
+    const Case cases[] = {
+        {"all convert", BracketRound::One, {"1", "2", "3", "3", "0", "5", "-1", "2.5"}, std::nullopt},
+        {"the very first", BracketRound::One, {"abc", "2", "3", "3", "0", "5", "4", "7"}, ScoreStop{0, 0}},
+        {"a second score", BracketRound::One, {"1", "2", "3", "", "0", "5", "4", "7"}, ScoreStop{1, 3}},
+        {"both of a pairing: the first",
+         BracketRound::One,
+         {"1", "2", "3", "3", "x", "y", "4", "7"},
+         ScoreStop{2, 4}},
+        {"blanks only", BracketRound::One, {"1", "2", "3", "3", "0", "5", "4", "  "}, ScoreStop{3, 7}},
+        {"two pairings bad: the earlier",
+         BracketRound::One,
+         {"1", "2", "3", "3", "0", "5x", "z", "7"},
+         ScoreStop{2, 5}},
+        {"round two, all convert", BracketRound::Two, {"1", "2", "3", "3"}, std::nullopt},
+        {"round two, by overflow", BracketRound::Two, {"1", "0", "2", "1e5000"}, ScoreStop{1, 3}},
+        {"round two at once", BracketRound::Two, {"-", "0", "2", "1"}, ScoreStop{0, 0}},
+        {"final, all convert", BracketRound::Final, {"2", "2"}, std::nullopt},
+        {"final, the second score", BracketRound::Final, {"5", "five"}, ScoreStop{0, 1}},
+        {"final, both", BracketRound::Final, {"1e4933", "?"}, ScoreStop{0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TBracket b = withNames();
+        b.RoundOneWinner = {"w1", "w2", "w3", "w4"};
+        b.Finalist = {"f1", "f2"};
+        const std::span<std::string> scores = c.round == BracketRound::One
+            ? std::span<std::string>(b.RoundOneScore)
+            : c.round == BracketRound::Two ? std::span<std::string>(b.RoundTwoScore)
+                                           : std::span<std::string>(b.FinalScore);
+        const std::span<std::string> winners = c.round == BracketRound::One
+            ? std::span<std::string>(b.RoundOneWinner)
+            : c.round == BracketRound::Two ? std::span<std::string>(b.Finalist)
+                                           : std::span(&b.Champion, 1);
+        for (std::size_t k = 0; k < scores.size(); ++k)
+            scores[k] = c.scores[k];
+        for (std::string &w : winners)
+            w = "before";
+        std::optional<std::string> failure;
+        try {
+            switch (c.round) {
+            case BracketRound::One:
+                b.DecideRoundOne();
+                break;
+            case BracketRound::Two:
+                b.DecideRoundTwo();
+                break;
+            case BracketRound::Final:
+                (void)b.DecideFinal();
+                break;
+            }
+        } catch (const EConvertError &e) {
+            failure = e.message();
+        }
+        ASSERT_EQ(b.stopOf(c.round), c.stop);
+        ASSERT_EQ(failure.has_value(), c.stop.has_value());
+        // The other rounds keep none.
+        for (BracketRound other : {BracketRound::One, BracketRound::Two, BracketRound::Final})
+            EXPECT_TRUE(other == c.round || !b.stopOf(other)) << "round " << static_cast<int>(other);
+        if (!c.stop)
+            continue;
+        EXPECT_EQ(c.stop->pairing, c.stop->score / 2);
+        EXPECT_EQ(*failure, "'" + scores[c.stop->score] + "' is not a valid floating point value");
+        // The pairings before the stopped one were decided, the rest not.
+        for (std::size_t p = 0; p < winners.size(); ++p)
+            EXPECT_EQ(winners[p] != "before", p < c.stop->pairing) << "pairing " << p + 1;
+    }
+}
+
+TEST(Bracket, AStopLastsUntilItsRoundIsDecidedAgainOrEmptied)
+{
+    TBracket b = withNames();
+    for (BracketRound round : {BracketRound::One, BracketRound::Two, BracketRound::Final})
+        EXPECT_EQ(b.stopOf(round), std::nullopt);  // never decided: nothing stopped
+
+    b.RoundOneScore = {"1", "2", "x", "1", "1", "2", "1", "2"};
+    EXPECT_NE(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b), "no error");
+    b.RoundTwoScore = {"1", "2", "1", "2"};
+    b.DecideRoundTwo();  // another round leaves it
+    b.FinalScore = {"", "1"};
+    EXPECT_NE(errorOf([](TBracket &t) { (void)t.DecideFinal(); }, b), "no error");
+    EXPECT_EQ(b.stopOf(BracketRound::One), (ScoreStop{1, 2}));
+    EXPECT_EQ(b.stopOf(BracketRound::Final), (ScoreStop{0, 0}));
+
+    b.RoundOneScore[2] = "3";
+    b.DecideRoundOne();
+    EXPECT_EQ(b.stopOf(BracketRound::One), std::nullopt);
+    EXPECT_EQ(b.stopOf(BracketRound::Final), (ScoreStop{0, 0}));
+    b.NewTournament();
+    EXPECT_EQ(b.stopOf(BracketRound::Final), std::nullopt);
+}
+
+// How each pairing went, with the names and score texts it was decided on:
+// what the window reads back, however the fields change afterwards.
+TEST(Bracket, KeepsHowEachPairingWent)
+{
+    using O = PairingOutcome;
+    TBracket b = withNames();
+    for (BracketRound round : {BracketRound::One, BracketRound::Two, BracketRound::Final})
+        for (const PairingRecord &r : b.pairingsOf(round))
+            EXPECT_EQ(r, PairingRecord{});
+
+    b.RoundOneScore = {"3", "1", "7", "07", "0", "5", "0", "-0"};
+    b.DecideRoundOne();
+    const std::array<PairingRecord, 4> roundOne = {{
+        {"Аня", "3", "Борис", "1", O::FirstHigher},
+        {"Вера", "7", "Глеб", "07", O::Equal},  // equal values, different texts
+        {"Дина", "0", "Егор", "5", O::SecondHigher},
+        {"Жанна", "0", "Зоя", "-0", O::Equal},
+    }};
+    ASSERT_EQ(b.pairingsOf(BracketRound::One).size(), 4u);
+    for (std::size_t p = 0; p < 4; ++p) {
+        EXPECT_EQ(b.pairingsOf(BracketRound::One)[p], roundOne[p]) << "pairing " << p + 1;
+        EXPECT_EQ(b.pairingsOf(BracketRound::One)[p].winner(), b.RoundOneWinner[p]);
+    }
+
+    // Changed fields and names leave the record; a stopped decision renews
+    // the pairings before its stop only, as it does their winners.
+    b.EntryName[0] = "Новенький";
+    b.EnterNames();
+    b.RoundOneScore = {"1", "2", "x", "1", "9", "1", "1", "1"};
+    EXPECT_NE(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b), "no error");
+    EXPECT_EQ(b.pairingsOf(BracketRound::One)[0],
+              (PairingRecord{"Новенький", "1", "Борис", "2", O::SecondHigher}));
+    for (std::size_t p = 1; p < 4; ++p)
+        EXPECT_EQ(b.pairingsOf(BracketRound::One)[p], roundOne[p]) << "pairing " << p + 1;
+
+    b.RoundTwoScore = {"2", "1", "1e-4950", "0"};
+    b.DecideRoundTwo();
+    EXPECT_EQ(b.pairingsOf(BracketRound::Two)[1],
+              (PairingRecord{"Егор", "1e-4950", "Зоя", "0", O::FirstHigher}));
+    b.FinalScore = {"2", "2.0"};
+    (void)b.DecideFinal();
+    ASSERT_EQ(b.pairingsOf(BracketRound::Final).size(), 1u);
+    EXPECT_EQ(b.pairingsOf(BracketRound::Final)[0], (PairingRecord{"Борис", "2", "Егор", "2.0", O::Equal}));
+    EXPECT_EQ(b.pairingsOf(BracketRound::Final)[0].winner(), b.Champion);
+
+    b.NewTournament();
+    for (BracketRound round : {BracketRound::One, BracketRound::Two, BracketRound::Final})
+        for (const PairingRecord &r : b.pairingsOf(round))
+            EXPECT_EQ(r, PairingRecord{});
 }
 
 TEST(Bracket, DecisionsWithoutNamesWriteEmptyTexts)

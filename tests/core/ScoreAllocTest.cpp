@@ -85,7 +85,7 @@ TEST(ScoreAllocation, SuccessfulConversionsAllocateNothing)
     const long before = g_allocations.load();
     for (int round = 0; round < 20000; ++round)
         for (const auto &t : texts)
-            sink = sink + ScoreValueOf(ScoreToNumber(t)).significand;
+            sink = sink + scoreValueOf(ScoreToNumber(t)).significand;
     const long during = g_allocations.load() - before;
     EXPECT_EQ(during, 0);
 

@@ -139,7 +139,7 @@ TEST_F(ScoreEnvironment, FlagsAndRoundingNeitherLeakInNorOut)
                 ExtendedBits value;
                 std::string message;
                 try {
-                    value = ExtendedOfFields(ScoreValueOf(ScoreToNumber(texts()[i])));
+                    value = ExtendedOfFields(scoreValueOf(ScoreToNumber(texts()[i])));
                     accepted = true;
                 } catch (const EConvertError &e) {
                     message = e.message();
@@ -230,7 +230,7 @@ void convertUnder(const std::string &text, std::uint16_t cw, std::uint32_t csr, 
         setControlWord(cw);
         setMxcsr(csr);
         try {
-            out.value = ExtendedOfFields(ScoreValueOf(ScoreToNumber(text)));
+            out.value = ExtendedOfFields(scoreValueOf(ScoreToNumber(text)));
             out.accepted = true;
         } catch (const EConvertError &e) {
             out.message = e.message();

@@ -60,19 +60,19 @@ TEST(ScoreOracle, GeneratedTextsAgreeBitForBit)
         ExtendedBits value;
         std::string why;
         try {
-            value = ExtendedOfFields(ScoreValueOf(ScoreToNumber(text)));
+            value = ExtendedOfFields(scoreValueOf(ScoreToNumber(text)));
             ok = true;
         } catch (const EConvertError &e) {
             why = e.message();
         }
         // The core without the wrapper: the same value, and a reason that
         // tells the form from an overflow.
-        const ScoreResult core = ConvertScore(text, separator);
+        const ScoreResult core = convertScore(text, separator);
         const bool coreSame = (core.status == ScoreStatus::Accepted) == want.accepted
             && (!want.accepted || ExtendedOfFields(core.value) == want.value);
         if (!coreSame && ++mismatches <= 10)
             ADD_FAILURE() << "text #" << i << " '" << shown(text)
-                          << "': ConvertScore differs from ScoreToNumber";
+                          << "': convertScore differs from ScoreToNumber";
 
         const bool same = ok == want.accepted && (ok ? value == want.value : why == want.message);
         if (!same && ++mismatches <= 10) {

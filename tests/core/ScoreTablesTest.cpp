@@ -107,7 +107,7 @@ ExtendedBits nearestPowerOfTen(long power, int ulps = 0)
     return v;
 }
 
-ExtendedBits valueOf(std::string_view text) { return ExtendedOfFields(ScoreValueOf(ScoreToNumber(text))); }
+ExtendedBits valueOf(std::string_view text) { return ExtendedOfFields(scoreValueOf(ScoreToNumber(text))); }
 
 TEST(ScoreTables, StepsNearPowersOfTen)
 {

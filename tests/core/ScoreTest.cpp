@@ -5,6 +5,7 @@
 // table's test; the caller's floating-point settings have a test of their own.
 
 #include "core/Score.h"
+#include "core/ScoreTables.h"
 
 #include "ScoreOracle.h"
 
@@ -34,7 +35,7 @@ std::string message(std::string_view text)
 }
 
 // The value of an accepted text, by its fields.
-ScoreValue valueOf(std::string_view text) { return ScoreValueOf(ScoreToNumber(text)); }
+ScoreValue valueOf(std::string_view text) { return scoreValueOf(ScoreToNumber(text)); }
 
 // Compares the fields that carry the value (sign, exponent, significand).
 ::testing::AssertionResult sameBits(ScoreValue actual, long double expected)
@@ -92,6 +93,15 @@ constexpr ValueCase kValues[] = {
     // 20 digits: the first step past the exact integer accumulation.
     {'.', "18446744073709551617", 0x1p+64L},
     {'.', "9999999999999999999", 0x8AC7230489E7FFFFp+0L},
+    // Short texts whose exact value needs more than 53 bits: written from
+    // their fields, not through a double.
+    {'.', "123456789.123456789e9", 0x1B69B4BACD05F15p+0L},
+    {'.', "900000000.00000005e7", 0x3FF2E795F50001p-1L},
+    // Products just below a power of two, 2^70 - 24 and the like, that round
+    // up to it: a carry out of the significand's top bit.
+    {'.', "11805916207174113034e2", 0x1p+70L},
+    {'.', "14965776766268445882e32", 0x1p+170L},
+    {'.', "10666405798403203685e3584", 0x1p+11969L},
     // The stated bit patterns (sign and exponent, significand) are in the comments.
     // 1e33 is ext(10 * 10^32): one unit above the value nearest to 10^33.
     {'.', "1e33", 0xC5371912364CE306p+46L},  // 406C C5371912364CE306
@@ -272,6 +282,50 @@ TEST_F(Score, LongMantissas)
         ASSERT_EQ(failure(c.text), "");
         EXPECT_TRUE(sameBits(valueOf(c.text), c.value));
     }
+}
+
+// Denormal results whose last step, the division by the step-512 factor
+// 10^4608, is exactly halfway between two denormals: the tie goes to the even
+// one. No decimal text is itself such a half (its digits past 10^-5119 are cut
+// to zero), so these were found by a search over 19- and 20-digit mantissas
+// for one that the unit and step-32 divisions (10^8 or 10^9, then 10^352)
+// bring exactly to the value 10^4608 divides into k + 1/2 denormal units.
+// "before" is the same text without that last factor: MPFR checks that its
+// value, so divided, is the half.
+TEST_F(Score, DenormalTiesRoundToEven)
+{
+    struct Case {
+        std::string_view text, before;
+        std::uint64_t units;  // of the smallest denormal, the even one beside the half
+        bool negative;
+    };
+    constexpr Case cases[] = {
+        {"3098419602100103412e-4968", "3098419602100103412e-360", 8, false},  // 8.5 units
+        {"1640339789347113571e-4968", "1640339789347113571e-360", 4, false},  // 4.5
+        {"16403397893471135710e-4969", "16403397893471135710e-361", 4, false},  // 4.5
+        {"-3098419602100103412e-4968", "3098419602100103412e-360", 8, true},  // -8.5
+    };
+    const score_tables::Factor last = score_tables::kStep512[9];
+    mpfr_t before, factor, half;
+    mpfr_inits2(256, before, factor, half, static_cast<mpfr_ptr>(nullptr));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.text));
+        MpfrOfExtended(before, ExtendedOfFields(valueOf(c.before)));
+        mpfr_set_uj_2exp(factor, last.significand, last.exponent, MPFR_RNDN);
+        EXPECT_EQ(mpfr_div(before, before, factor, MPFR_RNDN), 0);  // exact
+        mpfr_mul_2si(before, before, 16445, MPFR_RNDN);
+        mpfr_set_d(half, static_cast<double>(c.units) + 0.5, MPFR_RNDN);
+        EXPECT_EQ(mpfr_cmp(before, half), 0) << "not a half: the row tests no tie";
+
+        const ScoreValue v = valueOf(c.text);
+        EXPECT_EQ(ExtendedOfFields(v),
+                  (ExtendedBits{c.units, static_cast<std::uint16_t>(c.negative ? 0x8000 : 0)}))
+            << ExtendedHex(ExtendedOfFields(v));
+        const OracleOutcome model = OracleScoreToNumber(c.text, '.');
+        ASSERT_TRUE(model.accepted);
+        EXPECT_EQ(model.value, ExtendedOfFields(v));
+    }
+    mpfr_clears(before, factor, half, static_cast<mpfr_ptr>(nullptr));
 }
 
 TEST_F(Score, SeparatorIsProcessWide)

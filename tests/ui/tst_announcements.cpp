@@ -1,460 +1,323 @@
 // SPDX-FileCopyrightText: 2026 The Vantrel developers
 // SPDX-License-Identifier: MIT
-// What the main window tells a screen reader after each command: the
-// sentence its notification reports, that the notification was shown (the
-// event a reader speaks), when, and that the focus stayed where it was. Also
-// whose score each score field holds, where each name of the table stands,
-// and that a box's text is not given twice.
-#include "tests/support/Form1Test.h"
-#include "tests/support/ModalAnswer.h"
-#include "ui/Unit1.h"
+// What the main window says after each command, as a function of the table:
+// each row plays a command on a table made by the real operations and
+// compares the sentence, character for character. That the sentence reaches
+// the screen reader is tst_form1_accessibility's.
+#include "core/Bracket.h"
+#include "core/Score.h"
+#include "ui/Announcements.h"
 
-#include <QAccessible>
-#include <QAccessibleInterface>
-#include <QAction>
-#include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
 #include <QTest>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
+#include <array>
 #include <map>
+#include <string>
 
 namespace {
 
 QString u8(const char *s) { return QString::fromUtf8(s); }
 
-// Every accessibility event the window sends, as a reader would get it.
-struct Heard {
-    QAccessible::Event type;
-    QObject *object;
-    QString name;  // the object's accessible name when the event was sent
-    bool boxOpen;  // a modal box was open then
-    int boxesSeen;  // how many boxes had been answered by then
-};
-QList<Heard> g_heard;
-int g_boxesSeen = 0;
+constexpr std::array<const char *, 8> kNames = {"Анна", "Борис", "Вера",  "Глеб",
+                                                "Дина", "Егор",  "Жанна", "Захар"};
 
-void hear(QAccessibleEvent *event)
-{
-    QAccessibleInterface *iface = event->accessibleInterface();
-    g_heard.append({event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString(),
-                    QApplication::activeModalWidget() != nullptr, g_boxesSeen});
-}
+// The input slots a row fills, by slot name and index from 1 ("RoundOneScore5").
+using Slots = std::map<std::string, std::string>;
 
-// What a box said: the error box's text or the information box's label.
-QString boxText(QWidget *box)
-{
-    if (auto *m = qobject_cast<QMessageBox *>(box))
-        return m->text();
-    if (auto *t = box->findChild<QLabel *>("InfoText"))
-        return t->accessibleName();
-    return QStringLiteral("<unknown box %1>").arg(box->objectName());
-}
-
-// The names of the fixture (kNames), by seat.
-QString n(int seat) { return kNames[seat - 1]; }
-
-using Fields = std::map<QString, QString>;
-
-Fields allNames()
-{
-    Fields f;
-    const char *const fields[] = {"Edit15", "Edit16", "Edit17", "Edit18",
-                                  "Edit19", "Edit20", "Edit21", "Edit22"};
-    for (int k = 0; k < 8; ++k)
-        f[fields[k]] = kNames[k];
-    return f;
-}
-
-Fields with(Fields f, const Fields &more)
+Slots with(Slots s, const Slots &more)
 {
     for (const auto &[name, text] : more)
-        f[name] = text;
-    return f;
+        s[name] = text;
+    return s;
+}
+
+Slots allNames()
+{
+    Slots s;
+    for (std::size_t k = 0; k < kNames.size(); ++k)
+        s["EntryName" + std::to_string(k + 1)] = kNames[k];
+    return s;
 }
 
 // Round one 3-1, 2-2 (a tie: the second goes through), 0-5, 7-4: Анна, Глеб,
 // Егор, Жанна. Round two 1-2, 5-5 (a tie): Глеб, Жанна. Final 4-3: Глеб.
-const Fields kRoundOne = {{"Edit1", "3"}, {"Edit2", "1"}, {"Edit3", "2"}, {"Edit4", "2"},
-                          {"Edit5", "0"}, {"Edit6", "5"}, {"Edit7", "7"}, {"Edit8", "4"}};
-const Fields kRoundTwo = {{"Edit9", "1"}, {"Edit10", "2"}, {"Edit11", "5"}, {"Edit12", "5"}};
-const Fields kFinal = {{"Edit13", "4"}, {"Edit14", "3"}};
+const Slots kRoundOne = {{"RoundOneScore1", "3"}, {"RoundOneScore2", "1"}, {"RoundOneScore3", "2"},
+                         {"RoundOneScore4", "2"}, {"RoundOneScore5", "0"}, {"RoundOneScore6", "5"},
+                         {"RoundOneScore7", "7"}, {"RoundOneScore8", "4"}};
+const Slots kRoundTwo = {
+    {"RoundTwoScore1", "1"}, {"RoundTwoScore2", "2"}, {"RoundTwoScore3", "5"}, {"RoundTwoScore4", "5"}};
+const Slots kFinal = {{"FinalScore1", "4"}, {"FinalScore2", "3"}};
+
+void fill(TBracket &t, const Slots &inputs)
+{
+    const auto slot = [&t](const std::string &name) -> std::string & {
+        const std::pair<const char *, std::span<std::string>> numbered[] = {
+            {"EntryName", t.EntryName},
+            {"RoundOneScore", t.RoundOneScore},
+            {"RoundTwoScore", t.RoundTwoScore},
+            {"FinalScore", t.FinalScore}};
+        for (const auto &[prefix, array] : numbered)
+            if (name.starts_with(prefix))
+                return array[std::stoul(name.substr(std::string(prefix).size())) - 1];
+        if (name == "TournamentName")
+            return t.TournamentName;
+        if (name != "EntryFee")
+            qFatal("no slot %s", name.c_str());
+        return t.EntryFee;
+    };
+    for (const auto &[name, text] : inputs)
+        slot(name) = text;
+}
+
+// Runs one command's operation as the window does; its failure's message,
+// empty when it ran to its end.
+std::string run(TBracket &t, Announced command)
+{
+    try {
+        switch (command) {
+        case Announced::EnterNames:
+            t.EnterNames();
+            break;
+        case Announced::DecideRoundOne:
+            t.DecideRoundOne();
+            break;
+        case Announced::DecideRoundTwo:
+            t.DecideRoundTwo();
+            break;
+        case Announced::DecideFinal:
+            (void)t.DecideFinal();
+            break;
+        case Announced::ApplyTournamentName:
+            t.ApplyTournamentName();
+            break;
+        case Announced::ApplyEntryFee:
+            t.ApplyEntryFee();
+            break;
+        case Announced::NewTournament:
+            t.NewTournament();
+            break;
+        case Announced::ReadTable:  // changes nothing
+            break;
+        }
+    } catch (const EConvertError &e) {
+        return e.message();
+    }
+    return {};
+}
+
+using Commands = QList<Announced>;
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Fields)
+Q_DECLARE_METATYPE(Slots)
+Q_DECLARE_METATYPE(Announced)
 
-class tst_Announcements : public Form1Test {
+class tst_Announcements : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init() override;
-
     void afterEachCommand_data();
     void afterEachCommand();
-    void theSameSentenceTwiceIsShownTwice();
-    void announcerTakesNoRoomAndNoFocus();
-    void scoreFieldsNameTheirPlayer();
-    void tableNamesTellTheirPlace();
-    void boxesAreReadOnce_data();
-    void boxesAreReadOnce();
-
-private:
-    QWidget *announcer() const { return child<QWidget>("Announcer"); }
-    QList<Heard> shows() const
-    {
-        QList<Heard> found;
-        for (const Heard &h : g_heard)
-            if (h.type == QAccessible::ObjectShow && h.object == announcer())
-                found << h;
-        return found;
-    }
-    void setFields(const Fields &fields)
-    {
-        for (const auto &[name, text] : fields)
-            child<TEdit>(qPrintable(name))->setText(text);
-    }
-    // "BitBtn2": Space on that button; "Return@Edit3": Enter in that field;
-    // "Ctrl+N@Edit5": the shortcut there; "N2": the menu item chosen.
-    void give(const QString &command);
-    static QString description(QObject *o)
-    {
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(o);
-        return iface ? iface->text(QAccessible::Description) : QStringLiteral("<no interface>");
-    }
+    void readBackKeepsHowEachRoundWasDecided();
 };
-
-void tst_Announcements::initTestCase()
-{
-    // The events go to the handler instead of a bridge while accessibility
-    // is active; offscreen no reader makes it so, the test does.
-    QAccessible::installUpdateHandler(hear);
-    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform);
-    platform->setActive(true);
-    QVERIFY(QAccessible::isActive());
-}
-
-void tst_Announcements::init()
-{
-    Form1Test::init();
-    g_heard.clear();
-}
-
-void tst_Announcements::give(const QString &command)
-{
-    const QStringList parts = command.split('@');
-    if (command == "N2") {
-        form->N2->trigger();
-        return;
-    }
-    QWidget *target = child<QWidget>(qPrintable(parts.size() == 2 ? parts[1] : parts[0]));
-    QVERIFY(target);
-    target->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), target);
-    if (parts.size() == 1)
-        QTest::keyClick(target, Qt::Key_Space);
-    else if (parts[0] == "Return")
-        QTest::keyClick(target, Qt::Key_Return);
-    else if (parts[0] == "Ctrl+N")
-        QTest::keyClick(target, Qt::Key_N, Qt::ControlModifier);
-    else
-        QFAIL(qPrintable("no such command in the test: " + command));
-}
 
 void tst_Announcements::afterEachCommand_data()
 {
-    QTest::addColumn<Fields>("fields");
-    QTest::addColumn<QStringList>("before");  // handlers run first, unheard
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("box");  // what a box said, if one opened
+    QTest::addColumn<Slots>("inputs");
+    QTest::addColumn<Commands>("before");  // run first, unheard
+    QTest::addColumn<Announced>("command");
+    QTest::addColumn<QString>("failure");  // the error's message, if it failed
     QTest::addColumn<QString>("spoken");  // empty: nothing
 
-    const Fields names = allNames();
-    const QString advancedOne = n(1) + ", " + n(4) + ", " + n(6) + ", " + n(7);
+    using A = Announced;
+    const Slots names = allNames();
+    // The fixture's rounds as they are said after each and read back.
+    const QString roundOne = u8("Итоги 1 раунда: во 2 раунд вышли Анна, Глеб, Егор, Жанна. "
+                                "Пара 1: Анна — 3, Борис — 1. "
+                                "Пара 2: ничья, 2 и 2, проходит второй игрок, Глеб. "
+                                "Пара 3: Егор — 5, Дина — 0. "
+                                "Пара 4: Жанна — 7, Захар — 4.");
+    const QString roundTwo = u8("Итоги 2 раунда: в финал вышли Глеб, Жанна. "
+                                "Пара 1: Глеб — 2, Анна — 1. "
+                                "Пара 2: ничья, 5 и 5, проходит второй игрок, Жанна.");
+    const QString final = u8("Финал: Глеб — 4, Жанна — 3. Чемпион: Глеб.");
 
-    QTest::newRow("names copied") << names << QStringList{} << "BitBtn1" << QString()
+    QTest::newRow("names copied") << names << Commands{} << A::EnterNames << QString()
                                   << u8("Имена внесены в таблицу.");
-    QTest::newRow("names copied with Enter in a score field")
-        << names << QStringList{} << "Return@Edit3" << QString() << u8("Имена внесены в таблицу.");
     QTest::newRow("names with empty places")
-        << with(names, {{"Edit17", ""}, {"Edit22", ""}}) << QStringList{} << "BitBtn1" << QString()
+        << with(names, {{"EntryName3", ""}, {"EntryName8", ""}}) << Commands{} << A::EnterNames << QString()
         << u8("Имена внесены в таблицу; пустые места: 3, 8.");
 
     QTest::newRow("round one, a tie among them")
-        << with(names, kRoundOne) << QStringList{"BitBtn1"} << "BitBtn2" << QString()
-        << u8("Итоги 1 раунда: во 2 раунд вышли ") + advancedOne + ".";
+        << with(names, kRoundOne) << Commands{A::EnterNames} << A::DecideRoundOne << QString() << roundOne;
     QTest::newRow("round one, every pairing a tie")
         << with(names,
-                {{"Edit1", "1"},
-                 {"Edit2", "1"},
-                 {"Edit3", "7"},
-                 {"Edit4", "07"},
-                 {"Edit5", "0"},
-                 {"Edit6", "0"},
-                 {"Edit7", "-2"},
-                 {"Edit8", "-2"}})
-        << QStringList{"BitBtn1"} << "BitBtn2" << QString()
-        << u8("Итоги 1 раунда: во 2 раунд вышли ") + n(2) + ", " + n(4) + ", " + n(6) + ", " + n(8) + ".";
+                {{"RoundOneScore1", "1"},
+                 {"RoundOneScore2", "1"},
+                 {"RoundOneScore3", "7"},
+                 {"RoundOneScore4", "07"},
+                 {"RoundOneScore5", "0"},
+                 {"RoundOneScore6", "0"},
+                 {"RoundOneScore7", "-2"},
+                 {"RoundOneScore8", "-2"}})
+        << Commands{A::EnterNames} << A::DecideRoundOne << QString()
+        << u8("Итоги 1 раунда: во 2 раунд вышли Борис, Глеб, Егор, Захар. "
+              "Пара 1: ничья, 1 и 1, проходит второй игрок, Борис. "
+              "Пара 2: ничья, 7 и 07, проходит второй игрок, Глеб. "
+              "Пара 3: ничья, 0 и 0, проходит второй игрок, Егор. "
+              "Пара 4: ничья, -2 и -2, проходит второй игрок, Захар.");
+    // The scores as typed, values that differ from their texts' order, a
+    // name that looks like a placeholder.
+    QTest::newRow("round one, scores as typed")
+        << with(names,
+                {{"EntryName1", "%1%2"},
+                 {"RoundOneScore1", "10"},
+                 {"RoundOneScore2", "9"},
+                 {"RoundOneScore3", "2.50"},
+                 {"RoundOneScore4", " 2.5"},
+                 {"RoundOneScore5", "1e1"},
+                 {"RoundOneScore6", "10"},
+                 {"RoundOneScore7", "-1"},
+                 {"RoundOneScore8", "-0.5"}})
+        << Commands{A::EnterNames} << A::DecideRoundOne << QString()
+        << u8("Итоги 1 раунда: во 2 раунд вышли %1%2, Глеб, Егор, Захар. "
+              "Пара 1: %1%2 — 10, Борис — 9. "
+              "Пара 2: ничья, 2.50 и  2.5, проходит второй игрок, Глеб. "
+              "Пара 3: ничья, 1e1 и 10, проходит второй игрок, Егор. "
+              "Пара 4: Захар — -0.5, Жанна — -1.");
     QTest::newRow("round one with no names")
-        << kRoundOne << QStringList{} << "BitBtn2" << QString()
-        << u8("Итоги 1 раунда: во 2 раунд вышли без имени, без имени, без имени, без имени.");
+        << kRoundOne << Commands{} << A::DecideRoundOne << QString()
+        << u8("Итоги 1 раунда: во 2 раунд вышли без имени, без имени, без имени, без имени. "
+              "Пара 1: без имени — 3, без имени — 1. "
+              "Пара 2: ничья, 2 и 2, проходит второй игрок, без имени. "
+              "Пара 3: без имени — 5, без имени — 0. "
+              "Пара 4: без имени — 7, без имени — 4.");
     QTest::newRow("round one stopped in pairing 3")
-        << with(names, with(kRoundOne, {{"Edit5", "abc"}})) << QStringList{"BitBtn1"} << "BitBtn2"
-        << "'abc' is not a valid floating point value."
-        << u8("1 раунд решён не до конца: во 2 раунд вышли ") + n(1) + ", " + n(4) + u8(". Не принят счёт: ")
-            + n(5) + u8(", пара 3.");
+        << with(names, with(kRoundOne, {{"RoundOneScore5", "abc"}})) << Commands{A::EnterNames}
+        << A::DecideRoundOne << "'abc' is not a valid floating point value"
+        << u8("1 раунд решён не до конца: во 2 раунд вышли Анна, Глеб. "
+              "Пара 1: Анна — 3, Борис — 1. "
+              "Пара 2: ничья, 2 и 2, проходит второй игрок, Глеб. "
+              "Не принят счёт: Дина, пара 3.");
     QTest::newRow("round one stopped in pairing 2, by a second score")
-        << with(names, with(kRoundOne, {{"Edit4", ""}})) << QStringList{"BitBtn1"} << "BitBtn2"
-        << "'' is not a valid floating point value."
-        << u8("1 раунд решён не до конца: во 2 раунд вышел ") + n(1) + u8(". Не принят счёт: ") + n(4)
-            + u8(", пара 2.");
+        << with(names, with(kRoundOne, {{"RoundOneScore4", ""}})) << Commands{A::EnterNames}
+        << A::DecideRoundOne << "'' is not a valid floating point value"
+        << u8("1 раунд решён не до конца: во 2 раунд вышел Анна. "
+              "Пара 1: Анна — 3, Борис — 1. "
+              "Не принят счёт: Глеб, пара 2.");
     QTest::newRow("round one stopped at once")
-        << with(names, with(kRoundOne, {{"Edit1", "x"}, {"Edit2", "y"}})) << QStringList{"BitBtn1"}
-        << "BitBtn2"
-        << "'x' is not a valid floating point value."
-        << u8("1 раунд не решён. Не принят счёт: ") + n(1) + u8(", пара 1.");
+        << with(names, with(kRoundOne, {{"RoundOneScore1", "x"}, {"RoundOneScore2", "y"}}))
+        << Commands{A::EnterNames} << A::DecideRoundOne << "'x' is not a valid floating point value"
+        << u8("1 раунд не решён. Не принят счёт: Анна, пара 1.");
+    // The stop is the one of the round just decided, not an earlier round's.
+    QTest::newRow("round one stopped after an earlier stop elsewhere")
+        << with(names, with(kRoundOne, {{"RoundOneScore8", "8x"}, {"FinalScore1", "y"}}))
+        << Commands{A::EnterNames, A::DecideFinal} << A::DecideRoundOne
+        << "'8x' is not a valid floating point value"
+        << u8("1 раунд решён не до конца: во 2 раунд вышли Анна, Глеб, Егор. "
+              "Пара 1: Анна — 3, Борис — 1. "
+              "Пара 2: ничья, 2 и 2, проходит второй игрок, Глеб. "
+              "Пара 3: Егор — 5, Дина — 0. "
+              "Не принят счёт: Захар, пара 4.");
 
-    const QStringList roundOneDone = {"BitBtn1", "BitBtn2"};
-    const Fields throughOne = with(names, with(kRoundOne, kRoundTwo));
+    const Commands roundOneDone = {A::EnterNames, A::DecideRoundOne};
+    const Slots throughOne = with(names, with(kRoundOne, kRoundTwo));
     QTest::newRow("round two, a tie among them")
-        << throughOne << roundOneDone << "BitBtn3" << QString()
-        << u8("Итоги 2 раунда: в финал вышли ") + n(4) + ", " + n(7) + ".";
+        << throughOne << roundOneDone << A::DecideRoundTwo << QString() << roundTwo;
     QTest::newRow("round two stopped in pairing 2")
-        << with(throughOne, {{"Edit12", "5,5"}}) << roundOneDone << "BitBtn3"
-        << "'5,5' is not a valid floating point value."
-        << u8("2 раунд решён не до конца: в финал вышел ") + n(4) + u8(". Не принят счёт: ") + n(7)
-            + u8(", пара 2.");
+        << with(throughOne, {{"RoundTwoScore4", "5,5"}}) << roundOneDone << A::DecideRoundTwo
+        << "'5,5' is not a valid floating point value"
+        << u8("2 раунд решён не до конца: в финал вышел Глеб. "
+              "Пара 1: Глеб — 2, Анна — 1. "
+              "Не принят счёт: Жанна, пара 2.");
     QTest::newRow("round two stopped at once")
-        << with(throughOne, {{"Edit9", "-"}}) << roundOneDone << "BitBtn3"
-        << "'-' is not a valid floating point value."
-        << u8("2 раунд не решён. Не принят счёт: ") + n(1) + u8(", пара 1.");
+        << with(throughOne, {{"RoundTwoScore1", "-"}}) << roundOneDone << A::DecideRoundTwo
+        << "'-' is not a valid floating point value" << u8("2 раунд не решён. Не принят счёт: Анна, пара 1.");
 
-    const QStringList roundTwoDone = {"BitBtn1", "BitBtn2", "BitBtn3"};
-    const Fields throughTwo = with(throughOne, kFinal);
+    const Commands roundTwoDone = {A::EnterNames, A::DecideRoundOne, A::DecideRoundTwo};
+    const Slots throughTwo = with(throughOne, kFinal);
     QTest::newRow("final: the congratulation alone")
-        << throughTwo << roundTwoDone << "BitBtn4" << congratulation(n(4)) << QString();
+        << throughTwo << roundTwoDone << A::DecideFinal << QString() << QString();
     QTest::newRow("final stopped by the second score")
-        << with(throughTwo, {{"Edit14", "три"}}) << roundTwoDone << "BitBtn4"
-        << u8("'три' is not a valid floating point value.")
-        << u8("Финал не решён. Не принят счёт: ") + n(7) + ".";
+        << with(throughTwo, {{"FinalScore2", "три"}}) << roundTwoDone << A::DecideFinal
+        << u8("'три' is not a valid floating point value") << u8("Финал не решён. Не принят счёт: Жанна.");
 
-    QTest::newRow("tournament name") << Fields{{"Edit23", u8("Весенний кубок")}} << QStringList{} << "BitBtn5"
-                                     << QString() << u8("Название турнира: Весенний кубок.");
+    QTest::newRow("tournament name") << Slots{{"TournamentName", "Весенний кубок"}} << Commands{}
+                                     << A::ApplyTournamentName << QString()
+                                     << u8("Название турнира: Весенний кубок.");
     QTest::newRow("tournament name emptied")
-        << Fields{} << QStringList{} << "BitBtn5" << QString() << u8("Название турнира убрано.");
-    QTest::newRow("fee") << Fields{{"Edit24", "100"}} << QStringList{} << "BitBtn6" << QString()
+        << Slots{} << Commands{} << A::ApplyTournamentName << QString() << u8("Название турнира убрано.");
+    QTest::newRow("fee") << Slots{{"EntryFee", "100"}} << Commands{} << A::ApplyEntryFee << QString()
                          << u8("Взнос за участие: 100с одного человека");
-    QTest::newRow("new tournament from the menu")
-        << throughTwo << roundTwoDone << "N2" << QString() << u8("Новый турнир: все поля и таблица очищены.");
-    QTest::newRow("new tournament by Ctrl+N") << throughTwo << roundTwoDone << "Ctrl+N@Edit5" << QString()
-                                              << u8("Новый турнир: все поля и таблица очищены.");
+    QTest::newRow("new tournament") << throughTwo << roundTwoDone << A::NewTournament << QString()
+                                    << u8("Новый турнир: все поля и таблица очищены.");
+
+    // Ctrl+I: each round's last decision, in order, and the champion.
+    const Commands finalDone = {A::EnterNames, A::DecideRoundOne, A::DecideRoundTwo, A::DecideFinal};
+    QTest::newRow("read back, nothing yet")
+        << Slots{} << Commands{} << A::ReadTable << QString() << u8("Итогов пока нет.");
+    QTest::newRow("read back, names only")
+        << names << Commands{A::EnterNames} << A::ReadTable << QString() << u8("Итогов пока нет.");
+    QTest::newRow("read back after round one")
+        << throughTwo << roundOneDone << A::ReadTable << QString() << roundOne;
+    QTest::newRow("read back after round two")
+        << throughTwo << roundTwoDone << A::ReadTable << QString() << roundOne + " " + roundTwo;
+    QTest::newRow("read back after the final")
+        << throughTwo << finalDone << A::ReadTable << QString() << roundOne + " " + roundTwo + " " + final;
+    QTest::newRow("read back after a tied final")
+        << with(throughTwo, {{"FinalScore1", "3"}}) << finalDone << A::ReadTable << QString()
+        << roundOne + " " + roundTwo + " "
+            + u8("Финал: ничья, 3 и 3, побеждает второй игрок, Жанна. Чемпион: Жанна.");
+    QTest::newRow("read back after a stopped final")
+        << with(throughTwo, {{"FinalScore1", ""}}) << finalDone << A::ReadTable << QString()
+        << roundOne + " " + roundTwo + " " + u8("Финал не решён. Не принят счёт: Глеб.");
+    QTest::newRow("read back after a stopped round one")
+        << with(throughTwo, {{"RoundOneScore6", "5x"}}) << roundOneDone << A::ReadTable << QString()
+        << u8("1 раунд решён не до конца: во 2 раунд вышли Анна, Глеб. "
+              "Пара 1: Анна — 3, Борис — 1. "
+              "Пара 2: ничья, 2 и 2, проходит второй игрок, Глеб. "
+              "Не принят счёт: Егор, пара 3.");
+    QTest::newRow("read back, round two before round one")
+        << throughTwo << Commands{A::EnterNames, A::DecideRoundTwo} << A::ReadTable << QString()
+        << u8("Итоги 2 раунда: в финал вышли без имени, без имени. "
+              "Пара 1: без имени — 2, без имени — 1. "
+              "Пара 2: ничья, 5 и 5, проходит второй игрок, без имени.");
+    QTest::newRow("read back after a new tournament")
+        << throughTwo
+        << Commands{A::EnterNames, A::DecideRoundOne, A::DecideRoundTwo, A::DecideFinal, A::NewTournament}
+        << A::ReadTable << QString() << u8("Итогов пока нет.");
+}
+
+// The read back tells how each round was decided, not what the fields hold
+// now: a winner is said with the scores and names that made it.
+void tst_Announcements::readBackKeepsHowEachRoundWasDecided()
+{
+    TBracket table;
+    fill(table, with(allNames(), kRoundOne));
+    table.EnterNames();
+    table.DecideRoundOne();
+    const QString before = announcement(Announced::ReadTable, true, table);
+    fill(table, {{"EntryName1", "Новенький"}, {"RoundOneScore1", "0"}, {"RoundOneScore4", "9"}});
+    table.EnterNames();
+    QCOMPARE(announcement(Announced::ReadTable, true, table), before);
+    QVERIFY(before.contains(u8("Пара 1: Анна — 3, Борис — 1.")));
 }
 
 void tst_Announcements::afterEachCommand()
 {
-    QFETCH(Fields, fields);
-    QFETCH(QStringList, before);
-    QFETCH(QString, command);
-    QFETCH(QString, box);
+    QFETCH(Slots, inputs);
+    QFETCH(Commands, before);
+    QFETCH(Announced, command);
+    QFETCH(QString, failure);
     QFETCH(QString, spoken);
 
-    setFields(fields);
-    const std::map<QString, void (TForm1::*)()> handlers = {{"BitBtn1", &TForm1::BitBtn1Click},
-                                                            {"BitBtn2", &TForm1::BitBtn2Click},
-                                                            {"BitBtn3", &TForm1::BitBtn3Click}};
-    for (const QString &h : before)
-        (form.get()->*handlers.at(h))();
-    g_heard.clear();
-
-    QString seen;
-    g_boxesSeen = 0;
-    ModalAnswer answer([&](QWidget *b) {
-        seen = boxText(b);
-        ++g_boxesSeen;
-        QTest::keyClick(b, Qt::Key_Return);
-    });
-    give(command);
-    if (QTest::currentTestFailed())
-        return;
-    QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(seen, box);
-    QVERIFY(!answer.forced());
-    QWidget *const focused = form->focusWidget();
-
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcer());
-    QVERIFY(iface);
-    QCOMPARE(iface->role(), QAccessible::Notification);
-    const QList<Heard> shown = shows();
-    if (spoken.isEmpty()) {
-        QVERIFY2(shown.isEmpty(), qPrintable("said: " + shown.value(0).name));
-    } else {
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].name, spoken);
-        // After the box, if there was one: never before it or over it.
-        QVERIFY2(!shown[0].boxOpen, "spoken while the box was still open");
-        QCOMPARE(shown[0].boxesSeen, box.isEmpty() ? 0 : 1);
-        QCOMPARE(iface->text(QAccessible::Name), spoken);
-    }
-    // Nothing said moved the focus: it is where the command left it.
-    const QString where = command.contains('@') ? command.section('@', 1) : command;
-    if (command != "N2")
-        QCOMPARE(focused ? focused->objectName() : QString("nothing"), where);
+    TBracket table;
+    fill(table, inputs);
+    for (Announced c : before)
+        (void)run(table, c);
+    const QString failed = QString::fromStdString(run(table, command));
+    QCOMPARE(failed, failure);
+    QCOMPARE(announcement(command, failed.isEmpty(), table), spoken);
 }
 
-void tst_Announcements::theSameSentenceTwiceIsShownTwice()
-{
-    form->BitBtn1Click();
-    form->BitBtn1Click();
-    const QList<Heard> shown = shows();
-    QCOMPARE(shown.size(), 2);
-    QCOMPARE(shown[0].name, shown[1].name);
-    // Hidden in between: a reader speaks a notification as it shows.
-    int hides = 0;
-    for (const Heard &h : g_heard)
-        hides += h.type == QAccessible::ObjectHide && h.object == announcer();
-    QVERIFY(hides >= 1);
-    QVERIFY(announcer()->isVisible());
-}
-
-void tst_Announcements::announcerTakesNoRoomAndNoFocus()
-{
-    form->Edit15->setFocus();
-    for (int i = 0; i < 3; ++i)
-        form->BitBtn1Click();
-    QWidget *a = announcer();
-    QCOMPARE(a->size(), QSize(0, 0));
-    QCOMPARE(a->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form->Edit15));
-    QCOMPARE(form->centralWidget()->size(), QSize(793, 577));
-    QVERIFY(a->parentWidget() != form->centralWidget());
-}
-
-void tst_Announcements::scoreFieldsNameTheirPlayer()
-{
-    const QList<TEdit *> scores = {form->Edit1,  form->Edit2,  form->Edit3,  form->Edit4, form->Edit5,
-                                   form->Edit6,  form->Edit7,  form->Edit8,  form->Edit9, form->Edit10,
-                                   form->Edit11, form->Edit12, form->Edit13, form->Edit14};
-    const auto descriptions = [&] {
-        QStringList d;
-        for (TEdit *e : scores)
-            d << description(e);
-        return d;
-    };
-    const QStringList empty(14, QString());
-    const QStringList names(kNames.begin(), kNames.end());
-    QCOMPARE(descriptions(), empty);
-
-    setFields(with(with(allNames(), kRoundOne), with(kRoundTwo, kFinal)));
-    form->BitBtn1Click();
-    QCOMPARE(descriptions(), names + QStringList(6, QString()));
-    form->BitBtn2Click();
-    const QStringList afterOne = names + QStringList{n(1), n(4), n(6), n(7), "", ""};
-    QCOMPARE(descriptions(), afterOne);
-    form->BitBtn3Click();
-    const QStringList afterTwo = names + QStringList{n(1), n(4), n(6), n(7), n(4), n(7)};
-    QCOMPARE(descriptions(), afterTwo);
-    // The names' fields change; the table only when copied again.
-    form->Edit15->setText(u8("Новенький"));
-    QCOMPARE(description(form->Edit1), n(1));
-    form->BitBtn1Click();
-    QCOMPARE(description(form->Edit1), u8("Новенький"));
-    // The name stays the field's own.
-    QCOMPARE(QAccessible::queryAccessibleInterface(form->Edit9)->text(QAccessible::Name),
-             u8("Счёт победителя 1 пары во 2 раунде"));
-    form->N2Click();
-    QCOMPARE(descriptions(), empty);
-}
-
-void tst_Announcements::tableNamesTellTheirPlace()
-{
-    setFields(with(with(allNames(), kRoundOne), with(kRoundTwo, kFinal)));
-    form->BitBtn1Click();
-    form->BitBtn2Click();
-    form->BitBtn3Click();
-    form->Bracket.Champion = n(4).toStdString();  // the final without its box
-    form->showSlots();
-    struct Place {
-        TLabel *label;
-        QString name, place;
-    };
-    const QList<Place> places = {
-        {form->Label1, n(1), u8("1 раунд, пара 1, первый игрок")},
-        {form->Label2, n(2), u8("1 раунд, пара 1, второй игрок")},
-        {form->Label5, n(5), u8("1 раунд, пара 3, первый игрок")},
-        {form->Label8, n(8), u8("1 раунд, пара 4, второй игрок")},
-        {form->Label9, n(1), u8("2 раунд, пара 1, первый игрок")},
-        {form->Label10, n(4), u8("2 раунд, пара 1, второй игрок")},
-        {form->Label12, n(7), u8("2 раунд, пара 2, второй игрок")},
-        {form->Label13, n(4), u8("Финалист 1")},
-        {form->Label14, n(7), u8("Финалист 2")},
-        {form->Label15, n(4), u8("Победитель турнира")},
-    };
-    for (const Place &p : places) {
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(p.label);
-        QCOMPARE(iface->text(QAccessible::Name), p.name);
-        QCOMPARE(iface->text(QAccessible::Description), p.place);
-        QCOMPARE(p.label->text(), p.name);  // the visible text is the name alone
-    }
-    // Every display label of the table has a place of its own.
-    QStringList all;
-    for (TLabel *l : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6,
-                      form->Label7, form->Label8, form->Label9, form->Label10, form->Label11, form->Label12,
-                      form->Label13, form->Label14, form->Label15})
-        all << description(l);
-    all.removeDuplicates();
-    QCOMPARE(all.size(), 15);
-    QVERIFY(!all.contains(QString()));
-}
-
-void tst_Announcements::boxesAreReadOnce_data()
-{
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("scrolls");
-    QTest::newRow("help") << "N6" << false;
-    QTest::newRow("congratulation") << "BitBtn4" << false;
-    QTest::newRow("a congratulation too long for the screen") << "BitBtn4" << true;
-}
-
-void tst_Announcements::boxesAreReadOnce()
-{
-    QFETCH(QString, command);
-    QFETCH(bool, scrolls);
-    form->Edit13->setText("0");
-    form->Edit14->setText("1");
-    if (scrolls) {
-        // A champion's name that fills far more than the screen.
-        QString huge;
-        for (int i = 0; i < 4000; ++i)
-            huge += u8("Чемпион ");
-        form->Bracket.Finalist[1] = huge.toStdString();
-        form->showSlots();
-    }
-    QString label, dialogDescription;
-    bool labelShown = false;
-    ModalAnswer answer([&](QWidget *box) {
-        auto *text = box->findChild<QLabel *>("InfoText");
-        label = text ? QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name) : "<no label>";
-        labelShown = text && text->isVisible();
-        dialogDescription = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    if (command == "N6")
-        form->N6->trigger();
-    else
-        form->BitBtn4Click();
-    QTRY_VERIFY(answer.answered());
-    QTRY_VERIFY(!QApplication::activeModalWidget());
-    QVERIFY(!label.isEmpty());
-    // Where the label is what a reader finds, the dialog does not say it too;
-    // where the text scrolls instead, the label is hidden and the dialog's
-    // description is how the text is read.
-    QCOMPARE(labelShown, !scrolls);
-    QCOMPARE(dialogDescription, scrolls ? label : QString());
-}
-
-QTEST_MAIN(tst_Announcements)
+QTEST_APPLESS_MAIN(tst_Announcements)
 #include "tst_announcements.moc"
