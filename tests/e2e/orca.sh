@@ -194,9 +194,9 @@ box=$(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name '^Vantrel$'
 [ -n "$box" ] || e2e_fail "the error box has no window of its own"
 e2e_activate "$box"
 xdotool key Return
-await 60 "notification 1 раунд решён не до конца: во 2 раунд вышли Анна, Глеб. Не принят счёт: Егор, пара 3."
+await 60 "notification 1 раунд решён не до конца: во 2 раунд вышли Анна, Глеб. Пара 1: Анна — 3, Борис — 1. Пара 2: ничья, 2 и 2, проходит второй игрок, Глеб. Не принят счёт: Егор, пара 3."
 
-step "the missing score typed, round one decided: who advanced"
+step "the missing score typed, round one decided: who advanced, by what scores"
 keys $(printf 'Tab %.0s' $(seq 8))
 await 60 "Счёт игрока 6 в 1 раунде text"
 type_text 5
@@ -204,7 +204,8 @@ keys $(printf 'shift+Tab %.0s' $(seq 8))
 await 60 "Итоги 1 раунда push button"
 settle
 keys space
-await 60 "notification Итоги 1 раунда: во 2 раунд вышли Анна, Глеб, Егор, Жанна."
+round_one="Итоги 1 раунда: во 2 раунд вышли Анна, Глеб, Егор, Жанна. Пара 1: Анна — 3, Борис — 1. Пара 2: ничья, 2 и 2, проходит второй игрок, Глеб. Пара 3: Егор — 5, Дина — 0. Пара 4: Жанна — 7, Захар — 4."
+await 60 "notification $round_one"
 
 step "the first round-two score field says whose score it holds"
 keys $(printf 'Tab %.0s' $(seq 11))
@@ -214,12 +215,13 @@ for s in 1 2 5 5 4.5 3; do   # 5-5 is a tie; the final 4.5-3
   [ "$s" = 3 ] || keys Tab
 done
 
-step "round two decided: the finalists"
+step "round two decided: the finalists, by what scores"
 keys $(printf 'shift+Tab %.0s' $(seq 15))
 await 60 "Итоги 2 раунда push button"
 settle
 keys space
-await 60 "notification Итоги 2 раунда: в финал вышли Глеб, Жанна."
+round_two="Итоги 2 раунда: в финал вышли Глеб, Жанна. Пара 1: Глеб — 2, Анна — 1. Пара 2: ничья, 5 и 5, проходит второй игрок, Жанна."
+await 60 "notification $round_two"
 
 step "to the final's first field, a field at a time: each filled field heard once"
 keys Tab
@@ -267,6 +269,16 @@ await 60 "Итог Турнира push button"
 heard=$(spoken | tail -n +$((final_mark + 1)) | grep -cF "Поздравляем!!!")
 [ "$heard" -eq 1 ] || e2e_fail "the congratulation was said $heard times:
 $(spoken | tail -n +$((final_mark + 1)) | sed 's/^/  /')"
+
+step "Ctrl+I reads the whole table back: every name, every score, the champion"
+settle
+keys ctrl+31   # the I key by keycode: Russian is the first layout
+table="$round_one $round_two Финал: Глеб — 4.5, Жанна — 3. Чемпион: Глеб."
+await 60 "notification $table"
+settle
+heard=$(said_since_mark | grep -cxF -- "notification $table")
+[ "$heard" -eq 1 ] || e2e_fail "$E2E_STEP: the table was said $heard times:
+$(said_since_mark | sed 's/^/  /')"
 
 step "a new tournament with Ctrl+N"
 settle
