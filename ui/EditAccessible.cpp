@@ -127,7 +127,14 @@ public:
             *startOffset = *endOffset = -1;
             return {};
         }
-        return QAccessibleTextInterface::textAtOffset(caretFor(offset), type, startOffset, endOffset);
+        // Qt 6.4 never returns from the word, sentence or paragraph at the
+        // end of a text (the caret after the last word): that is the word
+        // the end touches, the last one.
+        int at = caretFor(offset);
+        if (at == characterCount() && at > 0 && type != QAccessible::CharBoundary
+            && type != QAccessible::LineBoundary && type != QAccessible::NoBoundary)
+            --at;
+        return QAccessibleTextInterface::textAtOffset(at, type, startOffset, endOffset);
     }
 
     QRect characterRect(int offset) const override

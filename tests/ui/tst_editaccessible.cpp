@@ -143,8 +143,7 @@ void tst_EditAccessible::answersAsQtsOwnField()
     for (int k = -2; k <= n; k += k == -2 ? 2 : 1) {
         for (auto boundary :
              {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary}) {
-            // Qt's answer for the word at the end of "7" never comes, in its
-            // own field as in ours (QAccessibleTextInterface::textAtOffset).
+            // Qt's own answer for the word at the end never comes (below).
             if (k == n && boundary == QAccessible::WordBoundary)
                 continue;
             const QByteArray where = QByteArray::number(k) + " boundary " + QByteArray::number(boundary);
@@ -156,6 +155,26 @@ void tst_EditAccessible::answersAsQtsOwnField()
             QVERIFY2(s1 == s2 && e1 == e2, where);
             QCOMPARE(to->textAfterOffset(k, boundary, &s1, &e1), tq->textAfterOffset(k, boundary, &s2, &e2));
             QVERIFY2(s1 == s2 && e1 == e2, where);
+        }
+    }
+
+    // At the end of the text ours answers with the word and the sentence
+    // the end touches, where Qt 6.4's own loops for ever: the last word, as
+    // Qt gives the word before the end.
+    for (auto boundary :
+         {QAccessible::WordBoundary, QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary}) {
+        int s1 = -3, e1 = -3;
+        const QString atEnd = to->textAtOffset(n, boundary, &s1, &e1);
+        if (n == 0) {
+            QVERIFY(atEnd.isEmpty());
+            continue;
+        }
+        QCOMPARE(e1, n);
+        QCOMPARE(atEnd, text.mid(s1, e1 - s1));
+        if (boundary == QAccessible::WordBoundary) {
+            int s2, e2;
+            QCOMPARE(atEnd, tq->textBeforeOffset(n, boundary, &s2, &e2));
+            QCOMPARE(std::pair(s1, e1), std::pair(s2, e2));
         }
     }
 
