@@ -11,6 +11,7 @@
 #include "shell/lifetime/SessionBus.h"
 #include "shell/lifetime/ShellServices.h"
 #include "shell/lifetime/StartupChecks.h"
+#include "ui/EditAccessible.h"
 #include "ui/Faces.h"
 #include "ui/ProgramStyle.h"
 #include "ui/Unit1.h"
@@ -91,6 +92,9 @@ int main(int argc, char *argv[])
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     QApplication::setWindowIcon(icon);
+    // Qt asks the accessibility factory installed last first: the fields'
+    // own goes in before the shell's, which wraps it while a box is open.
+    installEditAccessible();
     installShellServices();
 
     // The about window is made at its first showing (ShowAboutWindow).

@@ -41,6 +41,17 @@ public:
             return static_cast<const TTextLine *>(widget())->shownText();
         return QAccessibleWidget::text(t);
     }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label)
+            if (QWidget *target = static_cast<const TTextLine *>(widget())->labelFor())
+                if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(target))
+                    found.append({iface, QAccessible::Label});
+        return found;
+    }
 };
 
 // Qt asks with each class name of the object in turn, the most derived

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -32,6 +33,10 @@ public:
     QString shownText() const;
     // The colour the text is drawn in.
     virtual QColor textColour() const = 0;
+    // The widget this line is part of the label of, as screen readers are
+    // told (a label relation); none by default.
+    QWidget *labelFor() const { return m_labelFor; }
+    void setLabelFor(QWidget *target) { m_labelFor = target; }
 
 protected:
     // Each subclass calls fitToText() at the end of its own constructor, once
@@ -50,6 +55,7 @@ protected:
 private:
     QString m_text;
     int m_margin;
+    QPointer<QWidget> m_labelFor;
 };
 
 // One line of text that sizes itself to it; an empty one keeps the width of

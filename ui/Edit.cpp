@@ -8,6 +8,7 @@
 
 #include <QFocusEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <limits>
 
@@ -21,6 +22,7 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 
 void TEdit::focusInEvent(QFocusEvent *event)
 {
+    const QScopedValueRollback changing(m_focusChanging, true);
     QLineEdit::focusInEvent(event);
     // A return to the window, or from the menu bar or a menu, leaves the
     // selection as it was; any other focus that is not a click selects the
@@ -39,6 +41,13 @@ void TEdit::focusInEvent(QFocusEvent *event)
         break;
     }
     m_focusedBefore = true;
+}
+
+void TEdit::focusOutEvent(QFocusEvent *event)
+{
+    // Qt's field drops its selection here.
+    const QScopedValueRollback changing(m_focusChanging, true);
+    QLineEdit::focusOutEvent(event);
 }
 
 void TEdit::paintEvent(QPaintEvent *event)

@@ -31,6 +31,11 @@ public:
     // How many characters the last paint laid out.
     qsizetype paintedLength() const { return m_paintedLength; }
 
+    // Whether the field is taking or losing the focus just now. What that
+    // does to its selection is not told to screen readers as a change of
+    // its own (ui/EditAccessible.h).
+    bool focusChanging() const { return m_focusChanging; }
+
     // Pastes the text of the clipboard or the selection (`mode`) over the
     // selection, as Ctrl+V, the context menu and a middle click do. A text
     // the program cannot hold is refused in the error box; the field keeps
@@ -41,6 +46,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -61,6 +67,7 @@ private:
     int positionAt(const QPoint &point);
 
     bool m_focusedBefore = false;
+    bool m_focusChanging = false;
     qsizetype m_first = 0;  // first character of the window, of a long text
     int m_hscroll = 0;  // pixels of the window scrolled out on the left
     int m_anchor = 0;  // where a mouse selection of a long text began

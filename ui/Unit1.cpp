@@ -9,6 +9,7 @@
 #include "shell/desktop/KeptPalette.h"
 #include "shell/lifetime/Lifetime.h"
 #include "ui/Announcer.h"
+#include "ui/EditAccessible.h"
 #include "ui/Faces.h"
 #include "ui/FitToChildren.h"
 #include "ui/Product.h"
@@ -105,6 +106,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     m_client->setAutoFillBackground(true);
     setCentralWidget(m_client);
 
+    // Before the first field: what screen readers are told of each.
+    installEditAccessible();
     createControls();
     createMenu();
     setTabSequence();

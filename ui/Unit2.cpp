@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStringList>
 #include <QWindow>
 
 #include <algorithm>
@@ -41,6 +42,27 @@ TStaticText *staticText(QWidget *parent, const char *name, int left, int top, co
     auto *st = make<TStaticText>(parent, name, left, top);
     st->setText(text);
     return st;
+}
+
+// Orca reads the lines of a dialog that opens, but only those of three words
+// or more ("Разработчики Vantrel" is never heard). So the window's
+// description is its whole text, line after line, top to bottom and left to
+// right; and each line says it labels the window, which keeps Orca from
+// reading it a second time among the dialog's lines.
+void describeByItsLines(QWidget *window)
+{
+    QList<TTextLine *> lines = window->findChildren<TTextLine *>();
+    const auto place = [window](const QWidget *w) { return w->mapTo(window, QPoint(0, 0)); };
+    std::stable_sort(lines.begin(), lines.end(), [&](const QWidget *a, const QWidget *b) {
+        const QPoint pa = place(a), pb = place(b);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QStringList texts;
+    for (TTextLine *line : lines) {
+        line->setLabelFor(window);
+        texts << line->shownText();
+    }
+    window->setAccessibleDescription(texts.join(QLatin1Char(' ')));
 }
 
 }  // namespace
@@ -103,6 +125,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     StaticText9 = staticText(this, "StaticText9", 328, 176, QStringLiteral("авторам libjpeg-turbo,"));
     StaticText10 = staticText(this, "StaticText10", 328, 192, QStringLiteral("авторам шрифтов Liberation"));
     StaticText11 = staticText(this, "StaticText11", 328, 208, QStringLiteral("и проекту Debian."));
+    describeByItsLines(this);
 
     BitBtn1->setFocus();
 }

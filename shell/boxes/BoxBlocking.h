@@ -18,5 +18,7 @@ QWidget *boxOpenOver(const QObject *target = nullptr);
 // menus and their items) tell the accessibility interfaces that they are disabled while a
 // box is open over them, and refuse the actions and text changes asked of
 // them through those interfaces. Nothing is drawn differently. Call once a
-// QApplication exists, before the windows are read; safe to call twice.
+// QApplication exists, before the windows are read, and after the program's
+// own accessibility factories: Qt asks the one installed last first, and
+// this one wraps what the others make. Safe to call twice.
 void blockAccessibilityBehindBoxes();

@@ -4,41 +4,28 @@
 # A whole tournament with the keyboard alone while Orca listens, as a blind
 # organiser runs it: what Orca says is read from its debug log.
 #
-# Orca runs privately: a copy of its launcher that neither looks for nor
-# ends any other Orca (and is not called "orca", so that no other Orca's
-# look-up finds it), its own preferences folder, settings in memory, speech
-# on but speaking to nothing. Every wait is for the utterance itself, with a
+# Orca runs privately: its own launcher, loaded with the functions that look
+# for and end other Orcas replaced (and not called "orca", so that no other
+# Orca's look-up finds it), its own preferences folder, settings in memory,
+# speech on but speaking to nothing. Every wait is for the utterance itself, with a
 # bound in seconds; a timeout says what was awaited and what Orca said.
 # Prints Orca's transcript at the end.
 . "$(dirname "$0")/lib.sh"
 program=$1
-command -v orca >/dev/null 2>&1 && [ -r /usr/bin/orca ] || e2e_skip "Orca is not installed (Debian package orca)"
+orca_bin=$(command -v orca) && [ -r "$orca_bin" ] || e2e_skip "Orca is not installed (Debian package orca)"
 e2e_require xdotool setxkbmap
 e2e_require_python_module pyatspi
 e2e_start_x
 e2e_start_accessibility
 setxkbmap -layout ru,us || e2e_fail "cannot set the keyboard layout"
 
-# The private launcher and preferences.
+# The private launcher (orca_launcher.py: Orca's own, its look-up of other
+# Orcas replaced) and preferences.
 prefs="$E2E_TMP/orca-prefs"
 mkdir -p "$prefs"
-launcher="$E2E_TMP/vantrel-orca-launcher"
-"$E2E_PY" - /usr/bin/orca "$launcher" <<'PY' || e2e_fail "Orca's launcher is not the one this test knows"
-import re, sys
-text = open(sys.argv[1]).read()
-changes = [
-    # Never look for, nor end, another Orca of this user.
-    (r"def otherOrcas\(\):\n", "def otherOrcas():\n    return []\n"),
-    (r"def cleanup\(sigval\):\n", "def cleanup(sigval):\n    return\n"),
-    # Not named "orca", so that a real Orca's look-up by name passes us by.
-    (r"setProcessName\('orca'\)", "setProcessName('vantrel-orca')"),
-]
-for pattern, replacement in changes:
-    text, n = re.subn(pattern, replacement, text, count=1)
-    if n != 1:
-        sys.exit("not found in the launcher: " + pattern)
-open(sys.argv[2], "w").write(text)
-PY
+orca_launch=("$E2E_PY" "$(dirname "$0")/orca_launcher.py" "$orca_bin")
+"${orca_launch[@]}" --check 2>"$E2E_TMP/orca-check.err" \
+  || e2e_fail "Orca cannot be started privately: $(cat "$E2E_TMP/orca-check.err")"
 cat >"$prefs/orca-customizations.py" <<'PY'
 # Speech stays on but speaks to nothing; every utterance is still logged.
 import orca.debug
@@ -55,7 +42,7 @@ if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 PY
 log="$E2E_TMP/orca.log"
-GSETTINGS_BACKEND=memory "$E2E_PY" "$launcher" -u "$prefs" --debug-file="$log" \
+GSETTINGS_BACKEND=memory "${orca_launch[@]}" -u "$prefs" --debug-file="$log" \
   >"$E2E_TMP/orca.out" 2>"$E2E_TMP/orca.err" &
 orca_pid=$!
 E2E_PIDS+=($orca_pid)
@@ -104,6 +91,21 @@ await_field() {
   e2e_fail "$E2E_STEP: Orca did not read \"$name\" followed by \"$player\" within $seconds s; it said:
 $(said_since_mark | sed 's/^/  /')
 (Orca's whole log: ${TMPDIR:-/tmp}/vantrel-orca-failed.log)"
+}
+
+# heard_once NAME VALUE PLAYER: since the step began, the filled field NAME
+# was read as its name, then its value (selected: typing replaces it), then
+# its player, one utterance each; and no field's selection was said as a
+# change of its own (a lone "selected", "Text unselected.").
+heard_once() {
+  said_since_mark | awk -v n="$1 text." -v v="$2 selected." -v p="$3." '
+    $0 == "selected" || $0 == "Text unselected." { chatter = 1 }
+    seen == 1 { seen = ($0 == v) ? 2 : -1; next }
+    seen == 2 { seen = ($0 == p) ? 3 : -1; next }
+    $0 == n && seen == 0 { seen = 1 }
+    END { exit !(seen == 3 && !chatter) }' && return 0
+  e2e_fail "$E2E_STEP: \"$1\" was not heard once as \"$1 text.\", \"$2 selected.\", \"$3.\"; Orca said:
+$(said_since_mark | sed 's/^/  /')"
 }
 
 # settle: waits until Orca has worked through the events it was sent, seen
@@ -192,9 +194,9 @@ box=$(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name '^Vantrel$'
 [ -n "$box" ] || e2e_fail "the error box has no window of its own"
 e2e_activate "$box"
 xdotool key Return
-await 60 "notification 1 раунд решён не до конца: во 2 раунд вышли Анна, Глеб. Не принят счёт: Егор, пара 3."
+await 60 "notification 1 раунд решён не до конца: во 2 раунд вышли Анна, Глеб. Пара 1: Анна — 3, Борис — 1. Пара 2: ничья, 2 и 2, проходит второй игрок, Глеб. Не принят счёт: Егор, пара 3."
 
-step "the missing score typed, round one decided: who advanced"
+step "the missing score typed, round one decided: who advanced, by what scores"
 keys $(printf 'Tab %.0s' $(seq 8))
 await 60 "Счёт игрока 6 в 1 раунде text"
 type_text 5
@@ -202,26 +204,49 @@ keys $(printf 'shift+Tab %.0s' $(seq 8))
 await 60 "Итоги 1 раунда push button"
 settle
 keys space
-await 60 "notification Итоги 1 раунда: во 2 раунд вышли Анна, Глеб, Егор, Жанна."
+round_one="Итоги 1 раунда: во 2 раунд вышли Анна, Глеб, Егор, Жанна. Пара 1: Анна — 3, Борис — 1. Пара 2: ничья, 2 и 2, проходит второй игрок, Глеб. Пара 3: Егор — 5, Дина — 0. Пара 4: Жанна — 7, Захар — 4."
+await 60 "notification $round_one"
 
 step "the first round-two score field says whose score it holds"
 keys $(printf 'Tab %.0s' $(seq 11))
 await_field 60 "Счёт победителя 1 пары во 2 раунде" "Анна"
-for s in 1 2 5 5 4 3; do   # 5-5 is a tie; the final 4-3
+for s in 1 2 5 5 4.5 3; do   # 5-5 is a tie; the final 4.5-3
   type_text "$s"
   [ "$s" = 3 ] || keys Tab
 done
 
-step "round two decided: the finalists"
+step "round two decided: the finalists, by what scores"
 keys $(printf 'shift+Tab %.0s' $(seq 15))
 await 60 "Итоги 2 раунда push button"
 settle
 keys space
-await 60 "notification Итоги 2 раунда: в финал вышли Глеб, Жанна."
+round_two="Итоги 2 раунда: в финал вышли Глеб, Жанна. Пара 1: Глеб — 2, Анна — 1. Пара 2: ничья, 5 и 5, проходит второй игрок, Жанна."
+await 60 "notification $round_two"
 
-step "the final's score fields now name the finalists"
-keys $(printf 'Tab %.0s' $(seq 14))
-await_field 60 "Счёт первого финалиста в финале" "Глеб"
+step "to the final's first field, a field at a time: each filled field heard once"
+keys Tab
+await 60 "Итог Турнира push button"
+# Each field with what it holds and whose score it is.
+walk=(
+  "Счёт игрока 1 в 1 раунде|3|Анна" "Счёт игрока 2 в 1 раунде|1|Борис" "Счёт игрока 3 в 1 раунде|2|Вера"
+  "Счёт игрока 4 в 1 раунде|2|Глеб" "Счёт игрока 5 в 1 раунде|0|Дина" "Счёт игрока 6 в 1 раунде|5|Егор"
+  "Счёт игрока 7 в 1 раунде|7|Жанна" "Счёт игрока 8 в 1 раунде|4|Захар"
+  "Счёт победителя 1 пары во 2 раунде|1|Анна" "Счёт победителя 2 пары во 2 раунде|2|Глеб"
+  "Счёт победителя 3 пары во 2 раунде|5|Егор" "Счёт победителя 4 пары во 2 раунде|5|Жанна"
+  "Счёт первого финалиста в финале|4.5|Глеб"
+)
+for field in "${walk[@]}"; do
+  IFS='|' read -r name value player <<<"$field"
+  keys Tab
+  await_field 60 "$name" "$player"
+done
+e2e_log "$(said_since_mark | wc -l) utterances on the way to the final's first field"
+for field in "${walk[@]}"; do
+  IFS='|' read -r name value player <<<"$field"
+  heard_once "$name" "$value" "$player"
+done
+
+step "the final's second field names its finalist"
 keys Tab
 await_field 60 "Счёт второго финалиста в финале" "Жанна"
 
@@ -245,10 +270,42 @@ heard=$(spoken | tail -n +$((final_mark + 1)) | grep -cF "Поздравляем
 [ "$heard" -eq 1 ] || e2e_fail "the congratulation was said $heard times:
 $(spoken | tail -n +$((final_mark + 1)) | sed 's/^/  /')"
 
+step "Ctrl+I reads the whole table back: every name, every score, the champion"
+settle
+keys ctrl+31   # the I key by keycode: Russian is the first layout
+table="$round_one $round_two Финал: Глеб — 4.5, Жанна — 3. Чемпион: Глеб."
+await 60 "notification $table"
+settle
+heard=$(said_since_mark | grep -cxF -- "notification $table")
+[ "$heard" -eq 1 ] || e2e_fail "$E2E_STEP: the table was said $heard times:
+$(said_since_mark | sed 's/^/  /')"
+
 step "a new tournament with Ctrl+N"
 settle
 keys ctrl+57   # the N key by keycode: Russian is the first layout
 await 60 "notification Новый турнир: все поля и таблица очищены."
+
+step "the about window from the menu: every line heard once"
+settle
+keys alt Right Down Down Return
+await 60 "О программе dialog"
+settle
+about_lines=(
+  "Vantrel 1.0 beta" "Генератор турниров для всех видов игр." "Программа распространяется бесплатно."
+  "Разработчики Vantrel" "Эл. почта: пока нет" "Сайт: http://vantrel.test/"
+  "Спасибо всем кто мне помогал, а именно:" "разработчикам библиотеки Qt," "авторам libjpeg-turbo,"
+  "авторам шрифтов Liberation" "и проекту Debian." "Последние обновления на http://vantrel.test/"
+)
+for line in "${about_lines[@]}"; do
+  heard=$(said_since_mark | grep -oF -- "$line" | wc -l)
+  [ "$heard" -eq 1 ] || e2e_fail "$E2E_STEP: \"$line\" was said $heard times:
+$(said_since_mark | sed 's/^/  /')"
+done
+about=$(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name '^О программе$' | head -n1)
+[ -n "$about" ] || e2e_fail "$E2E_STEP: the about window has no window of its own"
+e2e_activate "$about"
+xdotool key Return
+await 60 "frame."
 
 e2e_close_window "$w"
 e2e_wait_exit "$E2E_APP_PID" 20

@@ -10,6 +10,7 @@
 #include "ui/Product.h"
 #include "tests/support/WindowTest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
@@ -84,6 +85,7 @@ private slots:
     void controls_data();
     void controls();
     void ourOwnLinesFitTheWindow();
+    void heardWholeByScreenReaders();
     void frameColourAndFont();
     void followsTheSystemsColours_data();
     void followsTheSystemsColours();
@@ -211,6 +213,46 @@ void tst_About::ourOwnLinesFitTheWindow()
         QVERIFY(st->x() > box.Panel1->geometry().right());
     // The web line names the same address as the update line.
     QVERIFY(box.StaticText7->text().endsWith(QString::fromLatin1(kProductWebAddress)));
+}
+
+void tst_About::heardWholeByScreenReaders()
+{
+    TAboutBox box;
+    // Every line once, as the window shows them top to bottom, left to right.
+    const QString web = QString::fromLatin1(kProductWebAddress);
+    const QStringList lines = {
+        "Vantrel 1.0 beta",
+        "Генератор турниров для всех видов игр. ",
+        "Программа распространяется бесплатно.",
+        "Разработчики Vantrel",
+        "Эл. почта: пока нет",
+        "Сайт: " + web,
+        "Спасибо всем кто мне помогал, а именно:",
+        "разработчикам библиотеки Qt,",
+        "авторам libjpeg-turbo,",
+        "авторам шрифтов Liberation",
+        "и проекту Debian.",
+        "Последние обновления на " + web,
+    };
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), QString("О программе"));
+    QCOMPARE(window->text(QAccessible::Description), lines.join(' '));
+
+    // Each line is still heard by itself, and labels the window, so that a
+    // reader that reads the description leaves it out of the dialog's lines.
+    const QList<TTextLine *> shown = box.findChildren<TTextLine *>();
+    QCOMPARE(shown.size(), lines.size());
+    for (TTextLine *line : shown) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(line);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), line->shownText());
+        const auto relations = iface->relations(QAccessible::Label);
+        QVERIFY2(relations.size() == 1 && relations[0].first == window
+                     && relations[0].second == QAccessible::Label,
+                 qPrintable(line->objectName()));
+    }
 }
 
 void tst_About::frameColourAndFont()
