@@ -93,7 +93,7 @@ fi
 [ -n "$planned" ] || exit 0
 mapfile -t planned <<<"$planned"
 
-echo "setup ($*): the packaging and tools/packages.txt ask for ${#planned[@]} packages that are not installed"
+echo "setup ($*): ${#planned[@]} packages to install, from the Debian packaging's lists and tools/packages.txt"
 $sudo "${apt[@]}" update -qq
 mapfile -t planned < <(plan)
 sizes=$(apt-cache show --no-all-versions "${planned[@]}" 2>/dev/null |
