@@ -65,7 +65,7 @@ again=$scratch/another/much/longer/folder
 mkdir -p "$again" "$scratch/home"
 start=$(date +%s)
 (umask 0002 && env HOME="$scratch/home" TZ=Etc/GMT-14 LC_ALL=et_EE.UTF-8 LANG=et_EE.UTF-8 \
-   DEB_BUILD_OPTIONS=nocheck JOBS=$(( jobs > 1 ? jobs - 1 : 2 )) \
+   DEB_BUILD_OPTIONS=nocheck JOBS=$((jobs + 1)) \
    bash tools/package.sh --out "$again" "$commit") >"$scratch/again.log" 2>&1 ||
   { tail -n 40 "$scratch/again.log"; echo "debian build: the second build failed"; exit 1; }
 echo "debian build: built again (nocheck, elsewhere, later) in $(($(date +%s) - start)) s"
