@@ -238,12 +238,23 @@ if [ -n "$skipped" ]; then
   echo "$skipped"
   failures+=("tests skipped in the fresh root: a package they need is not in the packaging's lists")
 fi
+# ctest shows a passing test's output to nobody, and a Qt Test or GoogleTest
+# that skips some of its cases passes: those cases are read from a verbose
+# run of every test but the end-to-end ones (which skip whole, above).
+in_root bash -c 'cd /root/vantrel && ctest --test-dir build/default -LE e2e -V -j "$(nproc)"' \
+  </dev/null >"$out/make-test-cases.log" 2>&1 || true
+skipped=$(grep -E '(^|: )SKIP +: |\[  SKIPPED \]' "$out/make-test-cases.log" || true)
+if [ -n "$skipped" ]; then
+  echo "$skipped"
+  failures+=("test cases skipped in the fresh root after make test (log: $out/make-test-cases.log)")
+fi
 say "in all: $(grown "$out/packages-0-root.txt" "$out/packages-3-test.txt") by the two commands"
 
 # --- The package as Debian builds it ----------------------------------------
 # In the copy of the fresh root: only what the Build-Depends bring. A test
 # that skips there names a package the Build-Depends miss (Qt Test's SKIP,
-# GoogleTest's SKIPPED, ctest's Skipped).
+# GoogleTest's SKIPPED, ctest's Skipped): the build's tests are run once
+# more, verbosely, in the tree it leaves, for their cases' lines.
 root=$debian_root
 tarball=$(cd "$source_repo" && bash tools/dist.sh)
 version=${tarball##*/vantrel-}
@@ -255,11 +266,15 @@ code=0
 in_root bash -c "set -e; cd /root/vantrel-$version &&
                  cp -a dist/debian debian && export DEBIAN_FRONTEND=noninteractive &&
                  apt-get update -qq && apt-get build-dep -y -q ./ >/dev/null &&
-                 dpkg-buildpackage -us -uc -b" </dev/null >"$out/debian-build.log" 2>&1 || code=$?
+                 dpkg-buildpackage -us -uc -b &&
+                 ctest --test-dir obj-* -LE 'e2e|tools' -V -j \$(nproc) >/root/cases.log 2>&1" \
+  </dev/null >"$out/debian-build.log" 2>&1 || code=$?
+cp "$root/root/cases.log" "$out/debian-build-cases.log" 2>/dev/null || true
 installed >"$out/packages-4-debian-build.txt"
 say "apt-get build-dep ./ and dpkg-buildpackage -b in a fresh root: exit $code after $(took "$t"), $(grown "$out/packages-0-root.txt" "$out/packages-4-debian-build.txt")"
 [ "$code" -eq 0 ] || { tail -n 30 "$out/debian-build.log"; failures+=("dpkg-buildpackage failed on the Build-Depends alone (log: $out/debian-build.log)"); }
-skipped=$(grep -E '^SKIP +:|\[  SKIPPED \]|\*\*\*Skipped' "$out/debian-build.log" || true)
+skipped=$(cat "$out/debian-build.log" "$out/debian-build-cases.log" 2>/dev/null |
+  grep -E '(^|: )SKIP +: |\[  SKIPPED \]|\*\*\*Skipped' || true)
 if [ -n "$skipped" ]; then
   echo "$skipped"
   failures+=("tests skipped in the package build: a package is missing from the Build-Depends")
