@@ -12,6 +12,8 @@ PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 # The configure, build and test preset of `make test`; CI uses `ci` (warnings as errors).
 PRESET ?= default
+# More arguments for ctest in `make test` (CI: -LE e2e, see .ci/run).
+CTEST_ARGS ?=
 SETUP = @bash tools/setup.sh
 
 .PHONY: all install setup test check-fast run sanitize fuzz bench package format format-check clean
@@ -41,7 +43,7 @@ test:
 	$(SETUP) build test
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
-	ctest --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS) $(CTEST_ARGS)
 
 # The edit-compile-test loop: every test but the end-to-end ones.
 check-fast:
