@@ -77,7 +77,7 @@ bench:
 # The same commit gives the same .deb, byte for byte, in any folder at any
 # time (.ci/debian-build.sh builds it twice and compares).
 package:
-	$(SETUP) test package
+	$(SETUP) test
 	JOBS=$(JOBS) bash tools/package.sh
 
 # Rewrites the C++ files in the style of .clang-format; format-check only looks.
