@@ -1,22 +1,33 @@
 # SPDX-FileCopyrightText: 2026 The Vantrel developers
 # SPDX-License-Identifier: MIT
 # `make run` and `make test` are the whole set-up: each first installs the
-# missing Debian packages of its groups in tools/packages.txt (tools/setup.sh
-# lists them and their size, and asks in a terminal), then configures, builds
-# and runs. A bare `make` only builds the program, with what is installed.
+# missing Debian packages that the Debian packaging names (tools/setup.sh:
+# `make run` the Build-Depends of the nocheck profile and the program's
+# run-time Depends, `make test` all Build-Depends and the end-to-end tests'
+# Depends; it lists them and their size, and asks in a terminal), then
+# configures, builds and runs. A bare `make` only builds the program, with
+# what is installed; `make install` installs that build under PREFIX.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 # The configure, build and test preset of `make test`; CI uses `ci` (warnings as errors).
 PRESET ?= default
+# More arguments for ctest in `make test` (CI: -LE e2e, see .ci/run).
+CTEST_ARGS ?=
 SETUP = @bash tools/setup.sh
 
-.PHONY: all setup test check-fast run sanitize fuzz bench package format format-check clean
+.PHONY: all install setup test check-fast run sanitize fuzz bench package format format-check clean
 .PHONY: check-layers hooks
 
 # The program alone (preset `run`: no tests, no benchmarks), in build/run.
 all:
 	cmake --preset run
 	cmake --build --preset run -j $(JOBS)
+
+# The program of `make` (built first if need be) under $(PREFIX), or under
+# $(DESTDIR)$(PREFIX) for a staged installation.
+install: all
+	cmake --install build/run --prefix $(PREFIX)
 
 # Every group a developer uses, at once.
 setup:
@@ -32,7 +43,7 @@ test:
 	$(SETUP) build test
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
-	ctest --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS) $(CTEST_ARGS)
 
 # The edit-compile-test loop: every test but the end-to-end ones.
 check-fast:
@@ -61,15 +72,13 @@ bench:
 	cmake --build --preset bench -j $(JOBS)
 	bash bench/run.sh build/bench
 
+# The Debian source and binary packages of the last commit, in build/package,
+# built by dpkg-buildpackage from the tarball of `make dist` (tools/package.sh).
 # The same commit gives the same .deb, byte for byte, in any folder at any
-# time: file times are the last commit's, and the package preset maps the
-# source folder out of the binary (.ci/package-check.sh checks it).
-package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct)
+# time (.ci/debian-build.sh builds it twice and compares).
 package:
-	$(SETUP) build test package
-	cmake --preset package
-	cmake --build --preset package -j $(JOBS)
-	cd build/package && cpack -G DEB
+	$(SETUP) test
+	JOBS=$(JOBS) bash tools/package.sh
 
 # Rewrites the C++ files in the style of .clang-format; format-check only looks.
 format:

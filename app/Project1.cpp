@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
     // The title names the program's task-bar entry (WM_CLASS); no display
     // name, or Qt would append it to every window caption.
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vantrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("test.vantrel.Vantrel"));
     // The format is known: naming it keeps Qt from loading every image
     // plug-in to ask whether it can read these files. The 256-pixel picture
     // is for the installed icon theme; in the window's icon it cost a decode

@@ -8,10 +8,13 @@
 #   make run    must show the window; it is photographed, the program gets
 #               SIGTERM, and make must end with exit code 0
 #   make test   must pass with no test skipped (a skip here is a package
-#               missing from tools/packages.txt)
+#               missing from dist/debian/control or dist/debian/tests/control)
 # Between the two, with only what `make run` installed, the program is
 # configured and built once more the way a distribution would, with plain
-# cmake and -DBUILD_TESTING=OFF.
+# cmake and -DBUILD_TESTING=OFF. Then, in a copy of the root as it was
+# before `make run`, the package as Debian builds it: the release tarball
+# unpacked with dist/debian as debian/, `apt-get build-dep ./` and
+# `dpkg-buildpackage -b`, which must pass with no test skipped.
 # Each step prints its time and the packages it installed; the logs, the
 # screenshot and the summary stay in OUT_DIR.
 #
@@ -42,6 +45,9 @@ out=${out:-$source_repo/build/fresh-debian}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 root=$out/root
+main_root=$root
+# The Debian build's own root: a copy of the fresh one.
+debian_root=$out/debian-root
 summary=$out/summary.txt
 : >"$summary"
 
@@ -61,13 +67,16 @@ cleanup() {
   # Every mount inside the root belongs to a namespace that has ended with
   # its command; should one still be there, the root is left alone rather
   # than removed through it.
-  if [ "$keep" -eq 0 ] && [ -d "$root" ]; then
-    if findmnt -rn -o TARGET | grep -q "^$root/"; then
-      echo "fresh-debian: $root still has mounts; not removed" >&2
-    else
-      rm -rf --one-file-system "$root"
+  local r
+  for r in "$main_root" "$debian_root"; do
+    if [ "$keep" -eq 0 ] && [ -d "$r" ]; then
+      if findmnt -rn -o TARGET | grep -q "^$r/"; then
+        echo "fresh-debian: $r still has mounts; not removed" >&2
+      else
+        rm -rf --one-file-system "$r"
+      fi
     fi
-  fi
+  done
 }
 trap cleanup EXIT
 
@@ -151,6 +160,8 @@ installed >"$out/packages-0-root.txt"
 say "root: $(wc -l <"$out/packages-0-root.txt") packages (minbase, make, git, ca-certificates), made in $(took "$t")"
 # Name resolution for apt inside, as this machine has it.
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+rm -rf --one-file-system "$debian_root"
+cp -a "$root" "$debian_root"
 
 git -c advice.detachedHead=false clone -q --no-hardlinks "$source_repo" "$root/root/vantrel"
 say "checkout: $(git -C "$root/root/vantrel" log -1 --format='%h %s')"
@@ -225,9 +236,50 @@ fi
 skipped=$(grep -E '\*\*\*Skipped|Not Run' "$out/make-test.log" || true)
 if [ -n "$skipped" ]; then
   echo "$skipped"
-  failures+=("tests skipped in the fresh root: a package they need is not listed")
+  failures+=("tests skipped in the fresh root: a package they need is not in the packaging's lists")
+fi
+# ctest shows a passing test's output to nobody, and a Qt Test or GoogleTest
+# that skips some of its cases passes: those cases are read from a verbose
+# run of every test but the end-to-end ones (which skip whole, above).
+in_root bash -c 'cd /root/vantrel && ctest --test-dir build/default -LE e2e -V -j "$(nproc)"' \
+  </dev/null >"$out/make-test-cases.log" 2>&1 || true
+skipped=$(grep -E '(^|: )SKIP +: |\[  SKIPPED \]' "$out/make-test-cases.log" || true)
+if [ -n "$skipped" ]; then
+  echo "$skipped"
+  failures+=("test cases skipped in the fresh root after make test (log: $out/make-test-cases.log)")
 fi
 say "in all: $(grown "$out/packages-0-root.txt" "$out/packages-3-test.txt") by the two commands"
+
+# --- The package as Debian builds it ----------------------------------------
+# In the copy of the fresh root: only what the Build-Depends bring. A test
+# that skips there names a package the Build-Depends miss (Qt Test's SKIP,
+# GoogleTest's SKIPPED, ctest's Skipped): the build's tests are run once
+# more, verbosely, in the tree it leaves, for their cases' lines.
+root=$debian_root
+tarball=$(cd "$source_repo" && bash tools/dist.sh)
+version=${tarball##*/vantrel-}
+version=${version%.tar.xz}
+# Unpacked here: a minimal root has no xz.
+tar -xJf "$source_repo/$tarball" -C "$root/root"
+t=$(now)
+code=0
+in_root bash -c "set -e; cd /root/vantrel-$version &&
+                 cp -a dist/debian debian && export DEBIAN_FRONTEND=noninteractive &&
+                 apt-get update -qq && apt-get build-dep -y -q ./ >/dev/null &&
+                 dpkg-buildpackage -us -uc -b &&
+                 ctest --test-dir obj-* -LE 'e2e|tools' -V -j \$(nproc) >/root/cases.log 2>&1" \
+  </dev/null >"$out/debian-build.log" 2>&1 || code=$?
+cp "$root/root/cases.log" "$out/debian-build-cases.log" 2>/dev/null || true
+installed >"$out/packages-4-debian-build.txt"
+say "apt-get build-dep ./ and dpkg-buildpackage -b in a fresh root: exit $code after $(took "$t"), $(grown "$out/packages-0-root.txt" "$out/packages-4-debian-build.txt")"
+[ "$code" -eq 0 ] || { tail -n 30 "$out/debian-build.log"; failures+=("dpkg-buildpackage failed on the Build-Depends alone (log: $out/debian-build.log)"); }
+skipped=$(cat "$out/debian-build.log" "$out/debian-build-cases.log" 2>/dev/null |
+  grep -E '(^|: )SKIP +: |\[  SKIPPED \]|\*\*\*Skipped' || true)
+if [ -n "$skipped" ]; then
+  echo "$skipped"
+  failures+=("tests skipped in the package build: a package is missing from the Build-Depends")
+fi
+root=$main_root
 if [ ${#failures[@]} -gt 0 ]; then
   for f in "${failures[@]}"; do say "FAIL: $f"; done
   exit 1

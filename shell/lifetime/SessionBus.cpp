@@ -12,18 +12,19 @@
 #include "shell/lifetime/SessionBus.h"
 
 #include <QDBusConnection>
+#include <QDeadlineTimer>
+#include <QMutex>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <dbus/dbus.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -34,10 +35,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Shared by the worker and the main thread; whichever decides first wins,
-// so a late answer after the main thread gave up changes nothing.
+// so a late answer after the main thread gave up changes nothing. Qt's
+// wait condition, not the standard one: libstdc++ waits for a steady
+// deadline through pthread_cond_clockwait, which a faked clock (libfaketime,
+// as distributions' reproducibility builds use) does not translate, so the
+// wait would last for years of the real clock.
 struct Check {
-    std::mutex mutex;
-    std::condition_variable decided;
+    QMutex mutex;
+    QWaitCondition decided;
     std::optional<BusAnswer> answer;  // none while the worker asks
     std::string why;
     Clock::time_point deadline;
@@ -159,12 +164,12 @@ void checkSessionBusInBackground(std::chrono::milliseconds patience)
     std::thread([check, address] {
         std::string why;
         const BusAnswer answer = askSessionBus(address, check->deadline, &why);
-        const std::lock_guard lock(check->mutex);
+        const QMutexLocker lock(&check->mutex);
         if (!check->answer) {
             check->answer = answer;
             check->why = why;
         }
-        check->decided.notify_all();
+        check->decided.wakeAll();
     }).detach();
 }
 
@@ -173,8 +178,9 @@ bool awaitSessionBus()
     const std::shared_ptr<Check> check = std::exchange(g_check, nullptr);
     if (!check)
         return g_answered = false;
-    std::unique_lock lock(check->mutex);
-    check->decided.wait_until(lock, check->deadline, [&] { return check->answer.has_value(); });
+    const QMutexLocker lock(&check->mutex);
+    const QDeadlineTimer until(check->deadline);
+    while (!check->answer && check->decided.wait(&check->mutex, until)) {}
     if (!check->answer)
         check->answer = BusAnswer::Silent;
     if (check->answer == BusAnswer::Silent)

@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Vantrel developers
 # SPDX-License-Identifier: MIT
 # The version lives in one place, project() in CMakeLists.txt. Every file
-# that names a release repeats it: the Debian changelog, the metainfo's
-# newest release, both manual pages and NEWS. Each must name the same
-# version as its latest, and the same date where it gives one.
+# that names a release repeats it: the Debian changelog (with the package's
+# revision after it), the metainfo's newest release, both manual pages and
+# NEWS. Each must name the same version as its latest, and the same date
+# where it gives one.
 #   check-versions.sh <version> [<source dir>]
 set -euo pipefail
 version=$1
@@ -16,7 +17,9 @@ same() { # <what> <found> <wanted>
 }
 
 changelog=$source/dist/debian/changelog
-same "dist/debian/changelog's latest version" "$(dpkg-parsechangelog -l "$changelog" -S Version)" "$version"
+# The Debian version is upstream's with the package's revision after it.
+debian_version=$(dpkg-parsechangelog -l "$changelog" -S Version)
+same "dist/debian/changelog's latest upstream version" "${debian_version%-*}" "$version"
 # The release date, as the changelog's trailer gives it, in ISO form.
 date=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
 

@@ -29,9 +29,9 @@ told() {
 
 e2e_step "the window shows, named as the desktop entry"
 e2e_expect 20 caption="Vantrel 1.0 beta" Label1= windows=1
-grep -q -a 'xdg_toplevel@[0-9]*\.set_app_id("vantrel")' "$E2E_TMP/app.err" ||
-  e2e_fail "the window gave the compositor no application id \"vantrel\""
-toplevel=$(grep -a -o 'xdg_toplevel@[0-9]*\.set_app_id("vantrel")' "$E2E_TMP/app.err" | head -n 1 | cut -d. -f1)
+grep -q -a 'xdg_toplevel@[0-9]*\.set_app_id("test.vantrel.Vantrel")' "$E2E_TMP/app.err" ||
+  e2e_fail "the window gave the compositor no application id \"test.vantrel.Vantrel\""
+toplevel=$(grep -a -o 'xdg_toplevel@[0-9]*\.set_app_id("test.vantrel.Vantrel")' "$E2E_TMP/app.err" | head -n 1 | cut -d. -f1)
 told "Vantrel 1.0 beta"
 
 e2e_step "the eight names, one in Cyrillic, copied into the table"
