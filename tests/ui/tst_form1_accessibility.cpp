@@ -262,7 +262,7 @@ void tst_Form1Accessibility::afterEachCommand()
     QCOMPARE(iface->role(), QAccessible::Notification);
     // The sentence of the command's own kind, made from the window's table
     // as the command left it; the sentences themselves are tst_announcements'.
-    const QString spoken = announcement(announced, completed, form->Bracket);
+    const QString spoken = announcement(announced, completed, form->Bracket, form->records());
     QCOMPARE(!spoken.isEmpty(), says);
     const QList<Heard> shown = shows();
     if (spoken.isEmpty()) {
@@ -322,7 +322,7 @@ void tst_Form1Accessibility::readTableChangesNothingAndWaitsForTheBox()
     g_heard.clear();
     QTest::keyClick(form->Edit12, Qt::Key_I, Qt::ControlModifier);
     QCOMPARE(shows().size(), 1);
-    QCOMPARE(shows()[0].name, announcement(Announced::ReadTable, true, form->Bracket));
+    QCOMPARE(shows()[0].name, announcement(Announced::ReadTable, true, form->Bracket, form->records()));
     QVERIFY(shows()[0].name.contains(u8("Пара 1: ") + n(4) + u8(" — 2, ") + n(1)
                                      + u8(" — 1. Не принят счёт: ") + n(7) + u8(", пара 2.")));
     QCOMPARE(form->Bracket.RoundTwoScore[2], std::string("5"));
