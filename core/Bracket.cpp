@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "core/Bracket.h"
 
+#include "core/RoundRecords.h"
 #include "core/Score.h"
 
 #include <cstddef>
+#include <optional>
+#include <span>
 
 namespace {
 
@@ -24,6 +27,26 @@ PairingOutcome comparePairing(const std::string &firstScore, const std::string &
                           : PairingOutcome::SecondHigher;
 }
 
+// Each pairing is written before the next begins. Given a record, the stop
+// names the pairing while its scores are converted, so that a failure leaves
+// it naming the score, and only then: what fails otherwise (a copy) is no
+// score's fault.
+void decideRound(std::span<const std::string> scores, std::span<const std::string> names,
+                 std::span<std::string> winners, RoundRecords *records, BracketRound round)
+{
+    std::optional<ScoreStop> unkept;
+    std::optional<ScoreStop> &stop = records ? records->stopOf(round) : unkept;
+    const std::span<PairingRecord> kept = records ? records->pairingsOf(round) : std::span<PairingRecord>();
+    for (std::size_t p = 0; p < winners.size(); ++p) {
+        stop = ScoreStop{p, 2 * p};
+        const PairingOutcome outcome = comparePairing(scores[2 * p], scores[2 * p + 1], stop->score);
+        stop.reset();
+        if (records)
+            kept[p] = {names[2 * p], scores[2 * p], names[2 * p + 1], scores[2 * p + 1], outcome};
+        winners[p] = names[outcome == PairingOutcome::FirstHigher ? 2 * p : 2 * p + 1];
+    }
+}
+
 }  // namespace
 
 void TBracket::DecidePairing(const std::string &firstScore, const std::string &firstName,
@@ -35,41 +58,21 @@ void TBracket::DecidePairing(const std::string &firstScore, const std::string &f
     winner = first ? firstName : secondName;
 }
 
-// Where each round's pairings stand in m_pairings.
-constexpr std::size_t kFirstPairing[] = {0, 4, 6}, kPairings[] = {4, 2, 1};
-
-std::span<const PairingRecord> TBracket::pairingsOf(BracketRound round) const
-{
-    return std::span(m_pairings).subspan(kFirstPairing[index(round)], kPairings[index(round)]);
-}
-
-// Each pairing is written before the next begins. The stop names the pairing
-// while its scores are converted, so that a failure leaves it naming the
-// score, and only then: what fails otherwise (a copy) is no score's fault.
-void TBracket::decideRound(BracketRound round, std::span<const std::string> scores,
-                           std::span<const std::string> names, std::span<std::string> winners)
-{
-    std::optional<ScoreStop> &stop = m_stops[index(round)];
-    const std::span<PairingRecord> kept =
-        std::span(m_pairings).subspan(kFirstPairing[index(round)], kPairings[index(round)]);
-    for (std::size_t p = 0; p < winners.size(); ++p) {
-        stop = ScoreStop{p, 2 * p};
-        const PairingOutcome outcome = comparePairing(scores[2 * p], scores[2 * p + 1], stop->score);
-        stop.reset();
-        kept[p] = {names[2 * p], scores[2 * p], names[2 * p + 1], scores[2 * p + 1], outcome};
-        winners[p] = kept[p].winner();
-    }
-}
-
 void TBracket::EnterNames() { TableName = EntryName; }
 
-void TBracket::DecideRoundOne() { decideRound(BracketRound::One, RoundOneScore, TableName, RoundOneWinner); }
-
-void TBracket::DecideRoundTwo() { decideRound(BracketRound::Two, RoundTwoScore, RoundOneWinner, Finalist); }
-
-std::string TBracket::DecideFinal()
+void TBracket::DecideRoundOne(RoundRecords *records)
 {
-    decideRound(BracketRound::Final, FinalScore, Finalist, std::span(&Champion, 1));
+    decideRound(RoundOneScore, TableName, RoundOneWinner, records, BracketRound::One);
+}
+
+void TBracket::DecideRoundTwo(RoundRecords *records)
+{
+    decideRound(RoundTwoScore, RoundOneWinner, Finalist, records, BracketRound::Two);
+}
+
+std::string TBracket::DecideFinal(RoundRecords *records)
+{
+    decideRound(FinalScore, Finalist, std::span(&Champion, 1), records, BracketRound::Final);
     return kCongratulation.around(Champion);
 }
 
@@ -81,7 +84,7 @@ void TBracket::ApplyTournamentName()
 
 void TBracket::ApplyEntryFee() { FeeLine = kFeeSentence.around(EntryFee); }
 
-void TBracket::NewTournament()
+void TBracket::NewTournament(RoundRecords *records)
 {
     RoundOneScore.fill({});
     RoundTwoScore.fill({});
@@ -95,6 +98,6 @@ void TBracket::NewTournament()
     Champion.clear();
     TitleLine.clear();
     FeeLine.clear();
-    m_stops.fill(std::nullopt);
-    m_pairings.fill({});
+    if (records)
+        records->clear();
 }

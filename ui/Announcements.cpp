@@ -3,6 +3,7 @@
 #include "ui/Announcements.h"
 
 #include "core/Bracket.h"
+#include "core/RoundRecords.h"
 
 #include <QStringList>
 
@@ -60,7 +61,7 @@ QString names(std::span<const PairingRecord> pairings)
 }
 
 // A round seen through the table: competitor k is the one whose score is
-// score slot k, and what each pairing's last decision found.
+// score slot k; what each pairing's last decision found is in the record.
 struct Round {
     BracketRound round;
     std::span<const std::string> competitors;
@@ -107,10 +108,10 @@ QString pairing(const Round &r, std::size_t p, const PairingRecord &d)
 
 // What the round's last decision found: who went through, each pairing it
 // decided with its scores, and the score that stopped it, if one did.
-QString roundResult(const Round &r, const TBracket &t)
+QString roundResult(const Round &r, const RoundRecords &records)
 {
-    const std::optional<ScoreStop> stop = t.stopOf(r.round);
-    const std::span<const PairingRecord> all = t.pairingsOf(r.round);
+    const std::optional<ScoreStop> stop = records.stopOf(r.round);
+    const std::span<const PairingRecord> all = records.pairingsOf(r.round);
     const std::span<const PairingRecord> done = all.first(stop ? stop->pairing : all.size());
     QStringList parts;
     if (!stop && r.decided)
@@ -133,17 +134,17 @@ QString roundResult(const Round &r, const TBracket &t)
 
 // The tournament so far: each round's last decision, in order, and the
 // champion once the final's ran to its end. A round not decided since the
-// table was emptied is left out.
-QString tournamentSoFar(const TBracket &t)
+// record was emptied is left out.
+QString tournamentSoFar(const TBracket &t, const RoundRecords &records)
 {
     QStringList parts;
     for (BracketRound round : {BracketRound::One, BracketRound::Two, BracketRound::Final}) {
-        if (!t.stopOf(round) && t.pairingsOf(round).front().outcome == PairingOutcome::Undecided)
+        if (!records.stopOf(round) && records.pairingsOf(round).front().outcome == PairingOutcome::Undecided)
             continue;
-        parts << roundResult(roundOf(round, t), t);
+        parts << roundResult(roundOf(round, t), records);
     }
-    if (!t.stopOf(BracketRound::Final)
-        && t.pairingsOf(BracketRound::Final).front().outcome != PairingOutcome::Undecided)
+    if (!records.stopOf(BracketRound::Final)
+        && records.pairingsOf(BracketRound::Final).front().outcome != PairingOutcome::Undecided)
         parts << utf8(kTexts.champion).arg(userText(t.Champion));
     return parts.isEmpty() ? utf8(kTexts.nothingDecided) : parts.join(QLatin1Char(' '));
 }
@@ -172,7 +173,7 @@ QString namesEntered(const TBracket &t)
 
 }  // namespace
 
-QString announcement(Announced command, bool completed, const TBracket &table)
+QString announcement(Announced command, bool completed, const TBracket &table, const RoundRecords &records)
 {
     switch (command) {
     case Announced::EnterNames:
@@ -182,11 +183,11 @@ QString announcement(Announced command, bool completed, const TBracket &table)
     case Announced::DecideFinal: {
         const Round r = roundOf(roundOf(command), table);
         if (completed)  // a decided final is told by its box
-            return command == Announced::DecideFinal ? QString() : roundResult(r, table);
+            return command == Announced::DecideFinal ? QString() : roundResult(r, records);
         // Stopped by something else than a score: nothing was kept of it.
-        if (!table.stopOf(r.round))
+        if (!records.stopOf(r.round))
             return utf8(r.notDecided);
-        return roundResult(r, table);
+        return roundResult(r, records);
     }
     case Announced::ApplyTournamentName:
         return table.TitleLine.empty() ? utf8(kTexts.tournamentNameRemoved)
@@ -197,7 +198,7 @@ QString announcement(Announced command, bool completed, const TBracket &table)
     case Announced::NewTournament:
         return utf8(kTexts.newTournament);
     case Announced::ReadTable:
-        return tournamentSoFar(table);
+        return tournamentSoFar(table, records);
     }
     return {};
 }

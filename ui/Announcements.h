@@ -3,10 +3,11 @@
 #pragma once
 // The sentences the main window says through its announcer (ui/Announcer.h)
 // after a command: every one of them is made in Announcements.cpp, from the
-// table as the command left it.
+// table and the record of its rounds as the command left them.
 
 #include <QString>
 
+class RoundRecords;
 class TBracket;
 
 // The commands that say something afterwards.
@@ -22,7 +23,8 @@ enum class Announced {
 };
 
 // What to say after `command` ran on `table` to its end (`completed`) or
-// stopped at a score that did not convert. Empty where there is nothing to
-// add: a decided final is told by its congratulation box. ReadTable says the
-// whole tournament so far, whatever `completed`.
-QString announcement(Announced command, bool completed, const TBracket &table);
+// stopped at a score that did not convert; `records` is what the table's
+// deciding operations wrote of how each round went. Empty where there is
+// nothing to add: a decided final is told by its congratulation box.
+// ReadTable says the whole tournament so far, whatever `completed`.
+QString announcement(Announced command, bool completed, const TBracket &table, const RoundRecords &records);

@@ -14,13 +14,15 @@
 //
 // After a command the announcer (TAnnouncer) tells a screen reader its
 // outcome in one sentence (Announcements.cpp), once the error box, if any,
-// is closed.
+// is closed: from the table and from the record of how each round went
+// (RoundRecords), which the deciding operations write as they run.
 //
 // Unit1.cpp builds the window, its slots' display and its keyboard;
 // Unit1Commands.cpp has the menu and every command handler. The window's
 // size follows its direct children (FitToChildren).
 
 #include "core/Bracket.h"
+#include "core/RoundRecords.h"
 #include "ui/Announcements.h"
 #include "ui/BitBtn.h"
 #include "ui/Controls.h"
@@ -46,6 +48,10 @@ public:
     ~TForm1() override;
 
     TBracket Bracket;
+    // How each round was last decided, beside the table: the deciding
+    // commands write it, the announcements read it, a new tournament
+    // empties it.
+    const RoundRecords &records() const { return m_records; }
 
     // Controls of the window, in creation order.
     TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
@@ -112,6 +118,7 @@ private:
     void focusMoved(QWidget *now);
     void setActiveButtons(const TBitBtn *focusedButton);
 
+    RoundRecords m_records;
     QWidget *m_client = nullptr;
     TAnnouncer *m_announcer = nullptr;
     std::vector<TBitBtn *> m_buttons;  // in the window's creation order

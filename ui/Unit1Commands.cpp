@@ -117,7 +117,7 @@ void TForm1::runOperation(const std::function<void()> &operation, Announced outc
 void TForm1::announce(Announced command, bool completed)
 {
     runCommand([&] {
-        const QString sentence = announcement(command, completed, Bracket);
+        const QString sentence = announcement(command, completed, Bracket, m_records);
         if (!sentence.isEmpty())
             m_announcer->announce(sentence);
     });
@@ -129,11 +129,11 @@ void TForm1::BitBtn1Click()
 }
 void TForm1::BitBtn2Click()
 {
-    runOperation([this] { Bracket.DecideRoundOne(); }, Announced::DecideRoundOne);
+    runOperation([this] { Bracket.DecideRoundOne(&m_records); }, Announced::DecideRoundOne);
 }
 void TForm1::BitBtn3Click()
 {
-    runOperation([this] { Bracket.DecideRoundTwo(); }, Announced::DecideRoundTwo);
+    runOperation([this] { Bracket.DecideRoundTwo(&m_records); }, Announced::DecideRoundTwo);
 }
 void TForm1::BitBtn5Click()
 {
@@ -148,7 +148,7 @@ void TForm1::BitBtn4Click()
 {
     runOperation(
         [this] {
-            const std::string congratulation = Bracket.DecideFinal();
+            const std::string congratulation = Bracket.DecideFinal(&m_records);
             showSlots();  // the champion stands in the table while the box is open
             ShowInfoBox(withUserTextIsolated(QString::fromStdString(congratulation), kCongratulation.before,
                                              kCongratulation.after));
@@ -161,7 +161,7 @@ void TForm1::N2Click()
     runCommand(
         [this] {
             copyFieldsToSlots();
-            Bracket.NewTournament();
+            Bracket.NewTournament(&m_records);
         },
         [this] {
             showInputSlots();

@@ -3,10 +3,12 @@
 // The tournament table: who advances, what the operations write, and what a
 // failed decision leaves behind.
 #include "core/Bracket.h"
+#include "core/RoundRecords.h"
 #include "core/Score.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <ostream>
@@ -27,7 +29,8 @@ TBracket withNames()
     return b;
 }
 
-std::string errorOf(void (*operation)(TBracket &), TBracket &b)
+template <typename Operation>
+std::string errorOf(Operation operation, TBracket &b)
 {
     try {
         operation(b);
@@ -171,11 +174,12 @@ TEST(Bracket, FailedRoundTwoAndFinal)
     EXPECT_EQ(b.Champion, "before");
 }
 
-// Where a failed decision stopped, as the table keeps it for what the window
-// says: the score the operation itself stopped at, so that the sentence after
-// a failure names the right field; bad texts in every position of a pairing,
-// both of a pairing bad, and none.
-TEST(Bracket, KeepsWhereARoundStopped)
+// Where a failed decision stopped, as the deciding operation records it for
+// what the window says: the score the operation itself stopped at, so that
+// the sentence after a failure names the right field; bad texts in every
+// position of a pairing, both of a pairing bad, and none. Given a record or
+// not, the operation writes the same winners and fails alike.
+TEST(Bracket, RecordsWhereARoundStopped)
 {
     struct Case {
         const char *what;
@@ -203,48 +207,62 @@ TEST(Bracket, KeepsWhereARoundStopped)
         {"final, the second score", BracketRound::Final, {"5", "five"}, ScoreStop{0, 1}},
         {"final, both", BracketRound::Final, {"1e4933", "?"}, ScoreStop{0, 0}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        TBracket b = withNames();
+    const auto scoresOf = [](TBracket &b, BracketRound round) {
+        return round == BracketRound::One ? std::span<std::string>(b.RoundOneScore)
+            : round == BracketRound::Two  ? std::span<std::string>(b.RoundTwoScore)
+                                          : std::span<std::string>(b.FinalScore);
+    };
+    const auto winnersOf = [](TBracket &b, BracketRound round) {
+        return round == BracketRound::One ? std::span<std::string>(b.RoundOneWinner)
+            : round == BracketRound::Two  ? std::span<std::string>(b.Finalist)
+                                          : std::span(&b.Champion, 1);
+    };
+    // The round decided on a fresh table; the failure's message, if any.
+    const auto decide = [&](const Case &c, TBracket &b, RoundRecords *records) {
+        b = withNames();
         b.RoundOneWinner = {"w1", "w2", "w3", "w4"};
         b.Finalist = {"f1", "f2"};
-        const std::span<std::string> scores = c.round == BracketRound::One
-            ? std::span<std::string>(b.RoundOneScore)
-            : c.round == BracketRound::Two ? std::span<std::string>(b.RoundTwoScore)
-                                           : std::span<std::string>(b.FinalScore);
-        const std::span<std::string> winners = c.round == BracketRound::One
-            ? std::span<std::string>(b.RoundOneWinner)
-            : c.round == BracketRound::Two ? std::span<std::string>(b.Finalist)
-                                           : std::span(&b.Champion, 1);
+        const std::span<std::string> scores = scoresOf(b, c.round);
         for (std::size_t k = 0; k < scores.size(); ++k)
             scores[k] = c.scores[k];
-        for (std::string &w : winners)
+        for (std::string &w : winnersOf(b, c.round))
             w = "before";
         std::optional<std::string> failure;
         try {
             switch (c.round) {
             case BracketRound::One:
-                b.DecideRoundOne();
+                b.DecideRoundOne(records);
                 break;
             case BracketRound::Two:
-                b.DecideRoundTwo();
+                b.DecideRoundTwo(records);
                 break;
             case BracketRound::Final:
-                (void)b.DecideFinal();
+                (void)b.DecideFinal(records);
                 break;
             }
         } catch (const EConvertError &e) {
             failure = e.message();
         }
-        ASSERT_EQ(b.stopOf(c.round), c.stop);
+        return failure;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TBracket b, unrecorded;
+        RoundRecords records;
+        const std::optional<std::string> failure = decide(c, b, &records);
+        ASSERT_EQ(records.stopOf(c.round), c.stop);
         ASSERT_EQ(failure.has_value(), c.stop.has_value());
         // The other rounds keep none.
         for (BracketRound other : {BracketRound::One, BracketRound::Two, BracketRound::Final})
-            EXPECT_TRUE(other == c.round || !b.stopOf(other)) << "round " << static_cast<int>(other);
+            EXPECT_TRUE(other == c.round || !records.stopOf(other)) << "round " << static_cast<int>(other);
+        const std::span<std::string> winners = winnersOf(b, c.round);
+        EXPECT_EQ(decide(c, unrecorded, nullptr), failure);
+        EXPECT_TRUE(std::ranges::equal(winnersOf(unrecorded, c.round), winners));
         if (!c.stop)
             continue;
         EXPECT_EQ(c.stop->pairing, c.stop->score / 2);
-        EXPECT_EQ(*failure, "'" + scores[c.stop->score] + "' is not a valid floating point value");
+        EXPECT_EQ(*failure,
+                  "'" + scoresOf(b, c.round)[c.stop->score] + "' is not a valid floating point value");
         // The pairings before the stopped one were decided, the rest not.
         for (std::size_t p = 0; p < winners.size(); ++p)
             EXPECT_EQ(winners[p] != "before", p < c.stop->pairing) << "pairing " << p + 1;
@@ -254,48 +272,50 @@ TEST(Bracket, KeepsWhereARoundStopped)
 TEST(Bracket, AStopLastsUntilItsRoundIsDecidedAgainOrEmptied)
 {
     TBracket b = withNames();
+    RoundRecords records;
     for (BracketRound round : {BracketRound::One, BracketRound::Two, BracketRound::Final})
-        EXPECT_EQ(b.stopOf(round), std::nullopt);  // never decided: nothing stopped
+        EXPECT_EQ(records.stopOf(round), std::nullopt);  // never decided: nothing stopped
 
     b.RoundOneScore = {"1", "2", "x", "1", "1", "2", "1", "2"};
-    EXPECT_NE(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b), "no error");
+    EXPECT_NE(errorOf([&](TBracket &t) { t.DecideRoundOne(&records); }, b), "no error");
     b.RoundTwoScore = {"1", "2", "1", "2"};
-    b.DecideRoundTwo();  // another round leaves it
+    b.DecideRoundTwo(&records);  // another round leaves it
     b.FinalScore = {"", "1"};
-    EXPECT_NE(errorOf([](TBracket &t) { (void)t.DecideFinal(); }, b), "no error");
-    EXPECT_EQ(b.stopOf(BracketRound::One), (ScoreStop{1, 2}));
-    EXPECT_EQ(b.stopOf(BracketRound::Final), (ScoreStop{0, 0}));
+    EXPECT_NE(errorOf([&](TBracket &t) { (void)t.DecideFinal(&records); }, b), "no error");
+    EXPECT_EQ(records.stopOf(BracketRound::One), (ScoreStop{1, 2}));
+    EXPECT_EQ(records.stopOf(BracketRound::Final), (ScoreStop{0, 0}));
 
     b.RoundOneScore[2] = "3";
-    b.DecideRoundOne();
-    EXPECT_EQ(b.stopOf(BracketRound::One), std::nullopt);
-    EXPECT_EQ(b.stopOf(BracketRound::Final), (ScoreStop{0, 0}));
-    b.NewTournament();
-    EXPECT_EQ(b.stopOf(BracketRound::Final), std::nullopt);
+    b.DecideRoundOne(&records);
+    EXPECT_EQ(records.stopOf(BracketRound::One), std::nullopt);
+    EXPECT_EQ(records.stopOf(BracketRound::Final), (ScoreStop{0, 0}));
+    b.NewTournament(&records);
+    EXPECT_EQ(records.stopOf(BracketRound::Final), std::nullopt);
 }
 
 // How each pairing went, with the names and score texts it was decided on:
 // what the window reads back, however the fields change afterwards.
-TEST(Bracket, KeepsHowEachPairingWent)
+TEST(Bracket, RecordsHowEachPairingWent)
 {
     using O = PairingOutcome;
     TBracket b = withNames();
+    RoundRecords records;
     for (BracketRound round : {BracketRound::One, BracketRound::Two, BracketRound::Final})
-        for (const PairingRecord &r : b.pairingsOf(round))
+        for (const PairingRecord &r : records.pairingsOf(round))
             EXPECT_EQ(r, PairingRecord{});
 
     b.RoundOneScore = {"3", "1", "7", "07", "0", "5", "0", "-0"};
-    b.DecideRoundOne();
+    b.DecideRoundOne(&records);
     const std::array<PairingRecord, 4> roundOne = {{
         {"Аня", "3", "Борис", "1", O::FirstHigher},
         {"Вера", "7", "Глеб", "07", O::Equal},  // equal values, different texts
         {"Дина", "0", "Егор", "5", O::SecondHigher},
         {"Жанна", "0", "Зоя", "-0", O::Equal},
     }};
-    ASSERT_EQ(b.pairingsOf(BracketRound::One).size(), 4u);
+    ASSERT_EQ(records.pairingsOf(BracketRound::One).size(), 4u);
     for (std::size_t p = 0; p < 4; ++p) {
-        EXPECT_EQ(b.pairingsOf(BracketRound::One)[p], roundOne[p]) << "pairing " << p + 1;
-        EXPECT_EQ(b.pairingsOf(BracketRound::One)[p].winner(), b.RoundOneWinner[p]);
+        EXPECT_EQ(records.pairingsOf(BracketRound::One)[p], roundOne[p]) << "pairing " << p + 1;
+        EXPECT_EQ(records.pairingsOf(BracketRound::One)[p].winner(), b.RoundOneWinner[p]);
     }
 
     // Changed fields and names leave the record; a stopped decision renews
@@ -303,25 +323,26 @@ TEST(Bracket, KeepsHowEachPairingWent)
     b.EntryName[0] = "Новенький";
     b.EnterNames();
     b.RoundOneScore = {"1", "2", "x", "1", "9", "1", "1", "1"};
-    EXPECT_NE(errorOf([](TBracket &t) { t.DecideRoundOne(); }, b), "no error");
-    EXPECT_EQ(b.pairingsOf(BracketRound::One)[0],
+    EXPECT_NE(errorOf([&](TBracket &t) { t.DecideRoundOne(&records); }, b), "no error");
+    EXPECT_EQ(records.pairingsOf(BracketRound::One)[0],
               (PairingRecord{"Новенький", "1", "Борис", "2", O::SecondHigher}));
     for (std::size_t p = 1; p < 4; ++p)
-        EXPECT_EQ(b.pairingsOf(BracketRound::One)[p], roundOne[p]) << "pairing " << p + 1;
+        EXPECT_EQ(records.pairingsOf(BracketRound::One)[p], roundOne[p]) << "pairing " << p + 1;
 
     b.RoundTwoScore = {"2", "1", "1e-4950", "0"};
-    b.DecideRoundTwo();
-    EXPECT_EQ(b.pairingsOf(BracketRound::Two)[1],
+    b.DecideRoundTwo(&records);
+    EXPECT_EQ(records.pairingsOf(BracketRound::Two)[1],
               (PairingRecord{"Егор", "1e-4950", "Зоя", "0", O::FirstHigher}));
     b.FinalScore = {"2", "2.0"};
-    (void)b.DecideFinal();
-    ASSERT_EQ(b.pairingsOf(BracketRound::Final).size(), 1u);
-    EXPECT_EQ(b.pairingsOf(BracketRound::Final)[0], (PairingRecord{"Борис", "2", "Егор", "2.0", O::Equal}));
-    EXPECT_EQ(b.pairingsOf(BracketRound::Final)[0].winner(), b.Champion);
+    (void)b.DecideFinal(&records);
+    ASSERT_EQ(records.pairingsOf(BracketRound::Final).size(), 1u);
+    EXPECT_EQ(records.pairingsOf(BracketRound::Final)[0],
+              (PairingRecord{"Борис", "2", "Егор", "2.0", O::Equal}));
+    EXPECT_EQ(records.pairingsOf(BracketRound::Final)[0].winner(), b.Champion);
 
-    b.NewTournament();
+    b.NewTournament(&records);
     for (BracketRound round : {BracketRound::One, BracketRound::Two, BracketRound::Final})
-        for (const PairingRecord &r : b.pairingsOf(round))
+        for (const PairingRecord &r : records.pairingsOf(round))
             EXPECT_EQ(r, PairingRecord{});
 }
 

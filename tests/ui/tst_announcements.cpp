@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vantrel developers
 // SPDX-License-Identifier: MIT
-// What the main window says after each command, as a function of the table:
-// each row plays a command on a table made by the real operations and
-// compares the sentence, character for character. That the sentence reaches
+// What the main window says after each command, as a function of the table
+// and the record of its rounds: each row plays a command on a table and a
+// record made by the real operations and compares the sentence, character
+// for character. That the sentence reaches
 // the screen reader is tst_form1_accessibility's.
 #include "core/Bracket.h"
+#include "core/RoundRecords.h"
 #include "core/Score.h"
 #include "ui/Announcements.h"
 
@@ -69,9 +71,9 @@ void fill(TBracket &t, const Slots &inputs)
         slot(name) = text;
 }
 
-// Runs one command's operation as the window does; its failure's message,
-// empty when it ran to its end.
-std::string run(TBracket &t, Announced command)
+// Runs one command's operation as the window does, the record beside the
+// table; its failure's message, empty when it ran to its end.
+std::string run(TBracket &t, RoundRecords &records, Announced command)
 {
     try {
         switch (command) {
@@ -79,13 +81,13 @@ std::string run(TBracket &t, Announced command)
             t.EnterNames();
             break;
         case Announced::DecideRoundOne:
-            t.DecideRoundOne();
+            t.DecideRoundOne(&records);
             break;
         case Announced::DecideRoundTwo:
-            t.DecideRoundTwo();
+            t.DecideRoundTwo(&records);
             break;
         case Announced::DecideFinal:
-            (void)t.DecideFinal();
+            (void)t.DecideFinal(&records);
             break;
         case Announced::ApplyTournamentName:
             t.ApplyTournamentName();
@@ -94,7 +96,7 @@ std::string run(TBracket &t, Announced command)
             t.ApplyEntryFee();
             break;
         case Announced::NewTournament:
-            t.NewTournament();
+            t.NewTournament(&records);
             break;
         case Announced::ReadTable:  // changes nothing
             break;
@@ -292,13 +294,14 @@ void tst_Announcements::afterEachCommand_data()
 void tst_Announcements::readBackKeepsHowEachRoundWasDecided()
 {
     TBracket table;
+    RoundRecords records;
     fill(table, with(allNames(), kRoundOne));
     table.EnterNames();
-    table.DecideRoundOne();
-    const QString before = announcement(Announced::ReadTable, true, table);
+    table.DecideRoundOne(&records);
+    const QString before = announcement(Announced::ReadTable, true, table, records);
     fill(table, {{"EntryName1", "Новенький"}, {"RoundOneScore1", "0"}, {"RoundOneScore4", "9"}});
     table.EnterNames();
-    QCOMPARE(announcement(Announced::ReadTable, true, table), before);
+    QCOMPARE(announcement(Announced::ReadTable, true, table, records), before);
     QVERIFY(before.contains(u8("Пара 1: Анна — 3, Борис — 1.")));
 }
 
@@ -311,12 +314,13 @@ void tst_Announcements::afterEachCommand()
     QFETCH(QString, spoken);
 
     TBracket table;
+    RoundRecords records;
     fill(table, inputs);
     for (Announced c : before)
-        (void)run(table, c);
-    const QString failed = QString::fromStdString(run(table, command));
+        (void)run(table, records, c);
+    const QString failed = QString::fromStdString(run(table, records, command));
     QCOMPARE(failed, failure);
-    QCOMPARE(announcement(command, failed.isEmpty(), table), spoken);
+    QCOMPARE(announcement(command, failed.isEmpty(), table, records), spoken);
 }
 
 QTEST_APPLESS_MAIN(tst_Announcements)

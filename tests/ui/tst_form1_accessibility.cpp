@@ -3,11 +3,13 @@
 // What the main window tells a screen reader after each command: that the
 // command's sentence reaches the notification and is shown (the event a
 // reader speaks), after the box if one opened, and that the focus stayed
-// where it was. Also
-// whose score each score field holds, where each name of the table stands,
-// and that a box's text is not given twice.
+// where it was; that the window's record of its rounds, which the sentences
+// read, is written by every decision. Also whose score each score field
+// holds, where each name of the table stands, and that a box's text is not
+// given twice.
 #include "tests/support/Form1Test.h"
 #include "tests/support/ModalAnswer.h"
+#include "core/RoundRecords.h"
 #include "ui/Announcements.h"
 #include "ui/Unit1.h"
 
@@ -22,6 +24,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -99,6 +102,7 @@ private slots:
     void afterEachCommand_data();
     void afterEachCommand();
     void readTableChangesNothingAndWaitsForTheBox();
+    void decisionsWriteTheWindowsRecord();
     void theSameSentenceTwiceIsShownTwice();
     void announcerTakesNoRoomAndNoFocus();
     void scoreFieldsNameTheirPlayer();
@@ -262,7 +266,7 @@ void tst_Form1Accessibility::afterEachCommand()
     QCOMPARE(iface->role(), QAccessible::Notification);
     // The sentence of the command's own kind, made from the window's table
     // as the command left it; the sentences themselves are tst_announcements'.
-    const QString spoken = announcement(announced, completed, form->Bracket);
+    const QString spoken = announcement(announced, completed, form->Bracket, form->records());
     QCOMPARE(!spoken.isEmpty(), says);
     const QList<Heard> shown = shows();
     if (spoken.isEmpty()) {
@@ -322,13 +326,56 @@ void tst_Form1Accessibility::readTableChangesNothingAndWaitsForTheBox()
     g_heard.clear();
     QTest::keyClick(form->Edit12, Qt::Key_I, Qt::ControlModifier);
     QCOMPARE(shows().size(), 1);
-    QCOMPARE(shows()[0].name, announcement(Announced::ReadTable, true, form->Bracket));
+    QCOMPARE(shows()[0].name, announcement(Announced::ReadTable, true, form->Bracket, form->records()));
     QVERIFY(shows()[0].name.contains(u8("Пара 1: ") + n(4) + u8(" — 2, ") + n(1)
                                      + u8(" — 1. Не принят счёт: ") + n(7) + u8(", пара 2.")));
     QCOMPARE(form->Bracket.RoundTwoScore[2], std::string("5"));
     QCOMPARE(texts(), before);
     QCOMPARE(visible(), shown);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form->Edit12));
+}
+
+// What the window says of a round is read from its record of the rounds:
+// every deciding command writes it, a stopped one where it stopped, and a
+// new tournament empties it.
+void tst_Form1Accessibility::decisionsWriteTheWindowsRecord()
+{
+    const auto decided = [this](BracketRound round) {
+        return std::ranges::none_of(form->records().pairingsOf(round), [](const PairingRecord &r) {
+            return r.outcome == PairingOutcome::Undecided;
+        });
+    };
+    const auto answered = [this](void (TForm1::*handler)()) {
+        ModalAnswer answer([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
+        (form.get()->*handler)();
+        return answer.answered() && !answer.forced();
+    };
+    setFields(with(with(allNames(), kRoundOne), with(kRoundTwo, kFinal)));
+    form->BitBtn1Click();
+    form->BitBtn2Click();
+    QVERIFY(decided(BracketRound::One));
+    QVERIFY(!decided(BracketRound::Two));
+    form->BitBtn3Click();
+    QVERIFY(decided(BracketRound::Two));
+    QVERIFY(answered(&TForm1::BitBtn4Click));  // the congratulation
+    QVERIFY(decided(BracketRound::Final));
+    QCOMPARE(form->records().stopOf(BracketRound::Final), std::nullopt);
+
+    form->Edit14->setText("x");
+    QVERIFY(answered(&TForm1::BitBtn4Click));  // the error box
+    QCOMPARE(form->records().stopOf(BracketRound::Final), (ScoreStop{0, 1}));
+    g_heard.clear();
+    form->readTable();  // what Ctrl+I says
+    QCOMPARE(shows().size(), 1);
+    QVERIFY2(shows()[0].name.endsWith(u8("Финал не решён. Не принят счёт: ") + n(7) + '.'),
+             qPrintable(shows()[0].name));
+
+    form->N2Click();
+    for (BracketRound round : {BracketRound::One, BracketRound::Two, BracketRound::Final}) {
+        QCOMPARE(form->records().stopOf(round), std::nullopt);
+        for (const PairingRecord &r : form->records().pairingsOf(round))
+            QCOMPARE(r.outcome, PairingOutcome::Undecided);
+    }
 }
 
 void tst_Form1Accessibility::theSameSentenceTwiceIsShownTwice()
