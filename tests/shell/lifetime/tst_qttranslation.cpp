@@ -8,25 +8,22 @@
 #include "shell/lifetime/QtTranslation.h"
 #include "tests/support/Installed.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/StderrOf.h"
 #include "tests/support/WindowTest.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QTranslator>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
-// What installQtTranslation wrote on stderr, read back from a file that
-// stood in for file descriptor 2 during the call.
+// What installQtTranslation answered and wrote on stderr.
 struct Installed {
     QtCatalogue result = QtCatalogue::Missing;
     QStringList stderrLines;
@@ -34,19 +31,8 @@ struct Installed {
 
 Installed install(const QString &folder)
 {
-    QTemporaryFile capture;
-    if (!capture.open())
-        qFatal("no temporary file");
-    std::fflush(stderr);
-    const int saved = dup(2);
-    dup2(capture.handle(), 2);
     Installed result;
-    result.result = installQtTranslation(folder);
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    capture.seek(0);
-    result.stderrLines = QString::fromUtf8(capture.readAll()).split('\n', Qt::SkipEmptyParts);
+    result.stderrLines = stderrOf([&] { result.result = installQtTranslation(folder); });
     return result;
 }
 

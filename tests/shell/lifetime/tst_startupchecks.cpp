@@ -6,10 +6,10 @@
 #include "shell/lifetime/StartupChecks.h"
 #include "tests/support/BoxSeen.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/StderrOf.h"
 #include "tests/support/WindowTest.h"
 
 #include <QMessageBox>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <cerrno>
@@ -46,25 +46,6 @@ private:
     };
     QList<Saved> m_saved;
 };
-
-// What a call wrote on stderr, read back from a file that stood in for file
-// descriptor 2 meanwhile.
-template <typename F>
-QStringList stderrOf(F call)
-{
-    QTemporaryFile capture;
-    if (!capture.open())
-        qFatal("no temporary file");
-    std::fflush(stderr);
-    const int saved = dup(2);
-    dup2(capture.handle(), 2);
-    call();
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    capture.seek(0);
-    return QString::fromUtf8(capture.readAll()).split('\n', Qt::SkipEmptyParts);
-}
 
 // How many file descriptors are open now.
 int openDescriptors()
