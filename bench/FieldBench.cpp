@@ -7,6 +7,7 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "PastedText.h"
 #include "ui/Edit.h"
 
 #include <benchmark/benchmark.h>
@@ -19,16 +20,6 @@
 #include <type_traits>
 
 namespace {
-
-QString pasted(qsizetype length)
-{
-    QString text;
-    text.reserve(length + 16);
-    for (qsizetype i = 0; text.size() < length; ++i)
-        text += QString::number(i) + QLatin1Char(' ');
-    text.truncate(length);
-    return text;
-}
 
 template <class Field>
 void blink(benchmark::State &state)

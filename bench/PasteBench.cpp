@@ -11,6 +11,7 @@
 // that one paste's peak does not hide the next. Offscreen unless
 // QT_QPA_PLATFORM says otherwise.
 
+#include "PastedText.h"
 #include "ui/Edit.h"
 
 #include <QApplication>
@@ -45,16 +46,6 @@ Memory memory()
             m.peak = kib();
     }
     return m;
-}
-
-QString pasted(qsizetype length)
-{
-    QString text;
-    text.reserve(length + 16);
-    for (qsizetype i = 0; text.size() < length; ++i)
-        text += QString::number(i) + QLatin1Char(' ');
-    text.truncate(length);
-    return text;
 }
 
 int pasteOnce(qsizetype length)
