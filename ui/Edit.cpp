@@ -18,6 +18,19 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     setFixedHeight(21);
     resize(121, 21);
     setMaxLength(std::numeric_limits<int>::max());  // any length, not Qt's 32767
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        // The undo of a long text holds the field's own steps only.
+        if (!m_editing) {
+            m_undo.clear();
+            m_redo.clear();
+        }
+        showAsLong(text().size() > kLongText);
+    });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        // A caret moved elsewhere ends the typing or erasing under way.
+        if (!m_editing && !m_undo.isEmpty())
+            m_undo.last().joins = Join::None;
+    });
 }
 
 void TEdit::focusInEvent(QFocusEvent *event)
@@ -52,7 +65,7 @@ void TEdit::focusOutEvent(QFocusEvent *event)
 
 void TEdit::paintEvent(QPaintEvent *event)
 {
-    if (isLong()) {
+    if (m_long) {
         paintLong();
     } else {
         QLineEdit::paintEvent(event);

@@ -16,10 +16,14 @@ class QMenu;
 // the caret there.
 //
 // A field takes text of any length, but Qt lays its whole line out at every
-// repaint, each caret blink included (a pasted 10 MB took a second a blink).
-// A text longer than kLongText is drawn by the field itself instead, a window
-// of at most kShownWindow characters around the caret, and a click in it is
-// placed in that window: the cost of painting does not grow with the text.
+// change and keeps that layout, about 36 bytes a character: a pasted 16 MB
+// grew the program by 617 MB and took a second each key. A text longer than
+// kLongText is held by Qt with its echo off, so that Qt lays out nothing;
+// the field draws it itself, a window of at most kShownWindow characters
+// around the caret, places a click in that window, and does itself what Qt
+// does with the layout or not at all without echo: the moves by character
+// and word, deleting, copying and undoing (EditLongEditing.cpp). Its cost
+// then grows with the text alone.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -30,6 +34,22 @@ public:
 
     // How many characters the last paint laid out.
     qsizetype paintedLength() const { return m_paintedLength; }
+
+    // Whether the field holds a long text, which it draws and edits itself.
+    bool isLong() const { return m_long; }
+    // The first character of the window of a long text in view.
+    qsizetype shownFrom() const { return m_first; }
+    // The text position under a point of the field, in a text of any length.
+    int positionAt(const QPoint &point);
+
+    // QLineEdit's, but that a text about to be long is not laid out first.
+    // QLineEdit::setText is not virtual: this hides it for callers that know
+    // the field, as the windows do.
+    void setText(const QString &text);
+    // Replaces characters [from, to) with `by` and puts the caret after
+    // them, as one step of what undo takes back: what typing, deleting,
+    // pasting and screen readers' edits come to.
+    void replace(qsizetype from, qsizetype to, const QString &by);
 
     // Whether the field is taking or losing the focus just now. What that
     // does to its selection is not told to screen readers as a change of
@@ -54,17 +74,43 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
-    bool isLong() const { return text().size() > kLongText; }
+    // What a step of undo goes on to take in.
+    enum class Join { None, Typing, Backspace, Delete };
+    // One step of the undo of a long text: `removed` at `at` became `inserted`.
+    struct LongStep {
+        qsizetype at = 0;
+        QString removed;
+        QString inserted;
+        qsizetype selectionStart = 0;  // before the step
+        qsizetype selectionEnd = 0;
+        qsizetype cursor = 0;
+        Join joins = Join::None;
+    };
+
+    // Turns Qt's echo off for a long text and on again for a short one.
+    void showAsLong(bool makeLong);
+    // The keys Qt handles with the layout, or not at all without echo, done
+    // here for a long text; false for any other key.
+    bool longKey(QKeyEvent *event);
+    void moveLong(qsizetype to, bool mark);
+    void copyLong(QClipboard::Mode mode);
+    void typeLong(const QString &typed);
+    void eraseLong(qsizetype from, qsizetype to, Join joins);
+    void undoLong();
+    void redoLong();
+    // Puts `by` in place of [from, to), however long, without a step of undo.
+    void splice(qsizetype from, qsizetype to, const QString &by);
+    // The characters of a long text from `first`, as the field shows them.
+    QString shownPart(qsizetype first) const;
     // Where the line of text goes, as QLineEdit places it.
     QRect lineRect() const;
     // Moves the window and the scroll so that the caret is in view, and
     // lays the window out.
     void layOutWindow(QTextLayout &layout);
     void paintLong();
-    // The text position under a point of the field (in a long text).
-    int positionAt(const QPoint &point);
 
     bool m_focusedBefore = false;
     bool m_focusChanging = false;
@@ -72,4 +118,8 @@ private:
     int m_hscroll = 0;  // pixels of the window scrolled out on the left
     int m_anchor = 0;  // where a mouse selection of a long text began
     qsizetype m_paintedLength = 0;
+    bool m_long = false;
+    bool m_editing = false;  // the change under way is the field's own
+    QList<LongStep> m_undo;  // of a long text, oldest first
+    QList<LongStep> m_redo;
 };

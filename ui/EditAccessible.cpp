@@ -43,7 +43,7 @@ public:
     void setText(QAccessible::Text t, const QString &text) override
     {
         if (t == QAccessible::Value && !edit()->isReadOnly())
-            edit()->setText(text);
+            field()->setText(text);
         else
             QAccessibleWidget::setText(t, text);
     }
@@ -143,15 +143,19 @@ public:
         if (ch.isEmpty())
             return {};
         // Where the character stands in the line as laid out from its
-        // start, as Qt's own line edit tells it.
+        // start, as Qt's own line edit tells it; in a long text, from the
+        // start of the part in view, and nothing out of it.
+        const qsizetype from = field()->isLong() ? field()->shownFrom() : 0;
+        if (offset < from || offset - from > TEdit::kShownWindow)
+            return {};
         const QFontMetrics fm(edit()->font());
-        const QRect r(fm.horizontalAdvance(edit()->text().left(offset)), edit()->textMargins().top(),
-                      fm.horizontalAdvance(ch), fm.height());
+        const QRect r(fm.horizontalAdvance(edit()->text().mid(from, offset - from)),
+                      edit()->textMargins().top(), fm.horizontalAdvance(ch), fm.height());
         return r.translated(edit()->mapToGlobal(QPoint(0, 0)));
     }
     int offsetAtPoint(const QPoint &point) const override
     {
-        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+        return field()->positionAt(edit()->mapFromGlobal(point));
     }
     void scrollToSubstring(int startIndex, int endIndex) override
     {
@@ -160,23 +164,19 @@ public:
     }
 
     // ---- editable text
-    void deleteText(int startOffset, int endOffset) override
-    {
-        edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
-    }
-    void insertText(int offset, const QString &text) override
-    {
-        edit()->setText(edit()->text().insert(offset, text));
-    }
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
-        edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+        if (startOffset <= endOffset && !edit()->isReadOnly())
+            field()->replace(startOffset, endOffset, text);
     }
 
 private:
     TEdit *field() const { return static_cast<TEdit *>(widget()); }
     QLineEdit *edit() const { return field(); }
-    bool shown() const { return edit()->echoMode() == QLineEdit::Normal; }
+    // A long text is held without Qt's echo, and shown all the same.
+    bool shown() const { return field()->isLong() || edit()->echoMode() == QLineEdit::Normal; }
     // -2 asks at the caret.
     int caretFor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };

@@ -33,6 +33,16 @@ void layOutLine(QTextLayout &layout, const QString &text, const QFont &font)
 
 }  // namespace
 
+QString TEdit::shownPart(qsizetype first) const
+{
+    // As Qt shows a text: control characters and line breaks as spaces.
+    QString part = text().mid(first, kShownWindow);
+    for (QChar &c : part)
+        if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return part;
+}
+
 QRect TEdit::lineRect() const
 {
     // QLineEdit's own measures: the contents less the text margins, 2 pixels
@@ -49,10 +59,10 @@ QRect TEdit::lineRect() const
 
 void TEdit::layOutWindow(QTextLayout &layout)
 {
-    const QString shown = displayText();
+    const QString &shown = text();
     const qsizetype caret = cursorPosition();
     const int width = lineRect().width();
-    const auto layOut = [&](qsizetype first) { layOutLine(layout, shown.mid(first, kShownWindow), font()); };
+    const auto layOut = [&](qsizetype first) { layOutLine(layout, shownPart(first), font()); };
     const auto x = [&](qsizetype i) { return qRound(layout.lineAt(0).cursorToX(int(i))); };
 
     // The window follows the caret, keeping the view where it was when the
@@ -133,15 +143,17 @@ void TEdit::paintLong()
 
 int TEdit::positionAt(const QPoint &point)
 {
+    if (!m_long)
+        return cursorPositionAt(point);
     QTextLayout layout;
-    layOutLine(layout, displayText().mid(m_first, kShownWindow), font());
+    layOutLine(layout, shownPart(m_first), font());
     const int inWindow = layout.lineAt(0).xToCursor(point.x() - lineRect().left() + m_hscroll);
     return int(std::min<qsizetype>(m_first + inWindow, text().size()));
 }
 
 void TEdit::mousePressEvent(QMouseEvent *event)
 {
-    if (!isLong() || event->button() != Qt::LeftButton) {
+    if (!m_long || event->button() != Qt::LeftButton) {
         QLineEdit::mousePressEvent(event);
         return;
     }
@@ -161,7 +173,7 @@ void TEdit::mousePressEvent(QMouseEvent *event)
 
 void TEdit::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!isLong() || !(event->buttons() & Qt::LeftButton)) {
+    if (!m_long || !(event->buttons() & Qt::LeftButton)) {
         QLineEdit::mouseMoveEvent(event);
         return;
     }
@@ -172,12 +184,12 @@ void TEdit::mouseMoveEvent(QMouseEvent *event)
 
 void TEdit::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (!isLong() || event->button() != Qt::LeftButton) {
+    if (!m_long || event->button() != Qt::LeftButton) {
         QLineEdit::mouseDoubleClickEvent(event);
         return;
     }
     // The word under the pointer, found in the window in view.
-    const QString window = text().mid(m_first, kShownWindow);
+    const QString window = shownPart(m_first);
     const int at = positionAt(event->position().toPoint()) - int(m_first);
     QTextBoundaryFinder words(QTextBoundaryFinder::Word, window);
     words.setPosition(at);

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vantrel developers
 // SPDX-License-Identifier: MIT
-// A paste into a field. Qt's own paste keeps an undo step for every
-// character (about 18 bytes each) and, with the line laid out whole, grew
-// the program by 53 bytes a character: 873 MB for 16 MB of text, and an
-// abort where that could not be had. A long text is put in as one
-// replacement instead, and a text whose paste cannot be held is refused
-// before the field changes.
+// A paste into a field, and the field's other ways in and out of the
+// clipboard: its keys, its context menu, a drop. Qt's own paste keeps an
+// undo step for every character (about 16 bytes each) and lays the line out
+// whole: it grew the program by 53 bytes a character, 873 MB for 16 MB of
+// text, and aborted where that could not be had. A paste that makes a long
+// text is one replacement instead, and a text whose paste cannot be held is
+// refused before the field changes.
 #include "ui/Edit.h"
 
 #include "shell/commands/CommandBoundary.h"
@@ -13,9 +14,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <cstdlib>
@@ -27,9 +30,10 @@ namespace {
 const char kPasteRefused[] = "Не хватает памяти, чтобы вставить этот текст";
 
 // What a field takes a character at the peak of a long paste, with room to
-// spare: Qt lays the whole line out, about 35 bytes a character, beside the
-// old and the new text (paste_bench).
-constexpr std::size_t kPeakBytesPerCharacter = 64;
+// spare: the new text, two bytes, beside the old one, and what the bridge to
+// screen readers makes of the change, the text in UTF-8 (paste_bench: about
+// 2 bytes a character without screen readers).
+constexpr std::size_t kPeakBytesPerCharacter = 8;
 
 // Whether the peak of a paste that leaves `length` characters can be had
 // now: asked for and given back at once, untouched.
@@ -42,17 +46,34 @@ bool roomFor(qsizetype length)
 
 }  // namespace
 
-QAction *TEdit::pasteAction(const QMenu *menu)
+namespace {
+
+// Qt 6.4 names none of a field's menu's actions: each is found by the words
+// Qt gives it, translated as Qt translates them, before the tab that leads
+// to its shortcut.
+QAction *menuAction(const QMenu *menu, const char *qtWords)
 {
-    // Qt 6.4 names none of the menu's actions: its paste is found by the
-    // words Qt gives it, translated as Qt translates them, before the tab
-    // that leads to its shortcut.
-    const QString words = QCoreApplication::translate("QLineEdit", "&Paste");
+    const QString words = QCoreApplication::translate("QLineEdit", qtWords);
     for (QAction *a : menu->actions())
         if (a->text().section(QLatin1Char('\t'), 0, 0) == words)
             return a;
     return nullptr;
 }
+
+// The action's own handling replaced by `handler`, and enabled as `enabled`.
+template <typename Handler>
+void takeOver(QAction *action, bool enabled, QObject *context, Handler handler)
+{
+    if (!action)
+        return;
+    QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(action, &QAction::triggered, context, handler);
+    action->setEnabled(enabled);
+}
+
+}  // namespace
+
+QAction *TEdit::pasteAction(const QMenu *menu) { return menuAction(menu, "&Paste"); }
 
 void TEdit::pasteFrom(QClipboard::Mode mode)
 {
@@ -66,16 +87,7 @@ void TEdit::pasteFrom(QClipboard::Mode mode)
             const qsizetype length = text().size() - (end - start) + pasted.size();
             if (!roomFor(length))
                 throw std::bad_alloc();
-            if (length <= kLongText) {
-                // Qt's own, its undo step included.
-                insert(pasted);
-                return;
-            }
-            QString next;
-            next.reserve(length);
-            next.append(QStringView(text()).left(start)).append(pasted).append(QStringView(text()).mid(end));
-            setText(next);
-            setCursorPosition(int(start + pasted.size()));
+            replace(start, end, pasted);
         } catch (const std::bad_alloc &) {
             throw std::runtime_error(kPasteRefused);
         }
@@ -89,7 +101,12 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    if (!m_long || !longKey(event))
+        QLineEdit::keyPressEvent(event);
+    // Qt offers what a key selected to the X11 selection, but not from a
+    // field without echo.
+    if (m_long && event->isAccepted() && QGuiApplication::clipboard()->supportsSelection())
+        copyLong(QClipboard::Selection);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent *event)
@@ -104,6 +121,8 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+    if (m_long && event->button() == Qt::LeftButton && QGuiApplication::clipboard()->supportsSelection())
+        copyLong(QClipboard::Selection);
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent *event)
@@ -111,9 +130,48 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
     // Qt's menu, its words included; only its paste is the field's own.
     QMenu *menu = createStandardContextMenu();
     if (QAction *paste = pasteAction(menu)) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        const bool enabled = paste->isEnabled();
+        takeOver(paste, enabled, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    }
+    // Without echo Qt neither copies nor undoes: a long text does it itself.
+    if (m_long) {
+        const bool writable = !isReadOnly();
+        takeOver(menuAction(menu, "&Undo"), writable && !m_undo.isEmpty(), this, [this] { undoLong(); });
+        takeOver(menuAction(menu, "&Redo"), writable && !m_redo.isEmpty(), this, [this] { redoLong(); });
+        takeOver(menuAction(menu, "Cu&t"), writable && hasSelectedText(), this, [this] {
+            copyLong(QClipboard::Clipboard);
+            eraseLong(selectionStart(), selectionEnd(), Join::None);
+        });
+        takeOver(menuAction(menu, "&Copy"), hasSelectedText(), this,
+                 [this] { copyLong(QClipboard::Clipboard); });
+        takeOver(menuAction(menu, "Delete"), writable && hasSelectedText(), this,
+                 [this] { eraseLong(selectionStart(), selectionEnd(), Join::None); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void TEdit::dropEvent(QDropEvent *event)
+{
+    // A dropped text that leaves the field long goes in as a paste does,
+    // where it is dropped; any other drop is Qt's.
+    const QString dropped = event->mimeData()->hasText() ? event->mimeData()->text() : QString();
+    const bool fromHere = event->source() == this;
+    if (isReadOnly() || dropped.isEmpty() || fromHere
+        || (!m_long && text().size() + dropped.size() <= kLongText)) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    const int at = positionAt(event->position().toPoint());
+    setFocus(Qt::MouseFocusReason);
+    runCommand([this, at, dropped] {
+        try {
+            if (!roomFor(text().size() + dropped.size()))
+                throw std::bad_alloc();
+            replace(at, at, dropped);
+        } catch (const std::bad_alloc &) {
+            throw std::runtime_error(kPasteRefused);
+        }
+    });
 }

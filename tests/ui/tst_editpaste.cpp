@@ -80,8 +80,12 @@ void tst_EditPaste::paste_data()
         const char *how = viaMenu ? "context menu" : "Ctrl+V";
         QTest::addRow("%s: a short text", how) << qsizetype(12) << qint64(0) << viaMenu << true;
         QTest::addRow("%s: a long text", how) << qsizetype(1 << 20) << qint64(0) << viaMenu << true;
+        // A paste costs little beyond its text: 16 MB go in with 10 bytes a
+        // character of room (Qt's own took 53), and not with 4.
+        QTest::addRow("%s: 16 MB in 160 MB of room", how)
+            << qsizetype(16 << 20) << qint64(160) * 1024 * 1024 << viaMenu << true;
         QTest::addRow("%s: 16 MB that cannot be held", how)
-            << qsizetype(16 << 20) << qint64(512) * 1024 * 1024 << viaMenu << false;
+            << qsizetype(16 << 20) << qint64(64) * 1024 * 1024 << viaMenu << false;
     }
 }
 
