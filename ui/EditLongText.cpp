@@ -153,6 +153,12 @@ int TEdit::positionAt(const QPoint &point)
 
 void TEdit::mousePressEvent(QMouseEvent *event)
 {
+    if (m_long && event->button() == Qt::MiddleButton) {
+        // Where the selection's paste on release goes, as Qt places it.
+        setCursorPosition(positionAt(event->position().toPoint()));
+        event->accept();
+        return;
+    }
     if (!m_long || event->button() != Qt::LeftButton) {
         QLineEdit::mousePressEvent(event);
         return;
