@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -70,7 +71,21 @@ int pasteOnce(qsizetype length)
     const qint64 ms = timer.elapsed();
     const Memory after = memory();
 
-    if (field->text().size() != length) {
+    // A key in the middle of the text and Backspace after it, each painted.
+    field->setCursorPosition(int(length / 2));
+    field->repaint();
+    timer.restart();
+    for (const auto &[key, text] :
+         {std::pair(Qt::Key_X, QStringLiteral("x")), std::pair(Qt::Key_Backspace, QString())}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(field, &press);
+        field->repaint();
+    }
+    QApplication::processEvents();
+    const qint64 keysMs = timer.elapsed();
+    const Memory afterKeys = memory();
+
+    if (field->text().size() != length || field->cursorPosition() != length / 2) {
         std::fprintf(stderr, "paste_bench: the field holds %lld characters, not %lld\n",
                      static_cast<long long>(field->text().size()), static_cast<long long>(length));
         return 1;
@@ -81,6 +96,9 @@ int pasteOnce(qsizetype length)
                 double(length) / (1 << 20), static_cast<long long>(ms),
                 double(after.rss - before.rss) / (1 << 20), double(after.peak - before.rss) / (1 << 20),
                 perChar(after.rss - before.rss), perChar(after.peak - before.rss));
+    std::printf("%6.1f MB text: a key and Backspace in its middle %4lld ms, peak %+7.1f MB\n",
+                double(length) / (1 << 20), static_cast<long long>(keysMs),
+                double(afterKeys.peak - after.peak) / (1 << 20));
     return 0;
 }
 
