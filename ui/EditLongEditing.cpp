@@ -91,8 +91,10 @@ void TEdit::splice(qsizetype from, qsizetype to, const QString &by)
         setSelection(int(from), int(to - from));
         insert(by);
     } else {
+        // With room for some typing, which then changes the text in place
+        // rather than in a copy.
         QString next;
-        next.reserve(text().size() - (to - from) + by.size());
+        next.reserve(text().size() - (to - from) + by.size() + kLongText);
         next.append(QStringView(text()).left(from)).append(by).append(QStringView(text()).mid(to));
         setText(next);
     }
@@ -221,14 +223,17 @@ void TEdit::eraseLong(qsizetype from, qsizetype to, Join joins)
 
 bool TEdit::longKey(QKeyEvent *event)
 {
-    const QString &t = text();
+    // No copy of the text is held here: one would make Qt's edit below copy
+    // the whole text rather than change it in place.
+    const qsizetype size = text().size();
     const qsizetype caret = cursorPosition();
     const bool writable = !isReadOnly();
     const bool ltr = layoutDirection() == Qt::LeftToRight;
     const bool selected = hasSelectedText();
     const auto step = [&](QTextLayout::CursorMode mode, bool forward) {
-        return stepFrom(t, caret, mode, forward);
+        return stepFrom(text(), caret, mode, forward);
     };
+    const auto before = [&](qsizetype from) { return codePointBefore(text(), from); };
     const auto eraseSelection = [&] {
         if (selected)
             eraseLong(selectionStart(), selectionEnd(), Join::None);
@@ -249,15 +254,15 @@ bool TEdit::longKey(QKeyEvent *event)
         }
     } else if (event == QKeySequence::DeleteEndOfLine) {
         if (writable) {
-            setSelection(int(caret), int(t.size() - caret));
+            setSelection(int(caret), int(size - caret));
             copyLong(QClipboard::Clipboard);
-            eraseLong(caret, t.size(), Join::None);
+            eraseLong(caret, size, Join::None);
         }
     } else if (event == QKeySequence::DeleteCompleteLine) {
         if (writable) {
             selectAll();
             copyLong(QClipboard::Clipboard);
-            eraseLong(0, t.size(), Join::None);
+            eraseLong(0, size, Join::None);
         }
     } else if (event == QKeySequence::MoveToNextChar || event == QKeySequence::MoveToPreviousChar) {
         const bool forward = (event == QKeySequence::MoveToNextChar) == ltr;
@@ -292,7 +297,7 @@ bool TEdit::longKey(QKeyEvent *event)
             if (selected)
                 eraseSelection();
             else
-                eraseLong(codePointBefore(t, caret), caret, Join::Backspace);
+                eraseLong(before(caret), caret, Join::Backspace);
         }
     } else if (typesText(event) && writable) {
         typeLong(event->text());
