@@ -99,6 +99,8 @@ int main(int argc, char *argv[])
 
     // The about window is made at its first showing (ShowAboutWindow).
     try {
+        // On a worker, while the window is being built.
+        TForm1::measureLabelsEmptyAtStart();
         Form1 = new TForm1;
     } catch (...) {
         return reportStartupFailure(std::current_exception(), QStringLiteral("creating the main window"));
