@@ -26,6 +26,10 @@
 #include <cstdlib>
 #include <exception>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char *argv[])
 {
     // A SIGTERM or SIGHUP from here on ends the program with 0 at once,
@@ -42,6 +46,13 @@ int main(int argc, char *argv[])
     // Qt aborts without a display; say why and end with 1 instead.
     if (!checkDisplay(commandLine.platform, commandLine.displayGiven))
         return 1;
+#if defined(__GLIBC__)
+    // One heap for every thread, before the first starts: glibc gives each
+    // thread a heap of its own, and what a short-lived worker frees (the
+    // empty labels are measured on one, ui/Controls.cpp) would stay there
+    // instead of serving the window's allocations after it.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // The session bus is asked for a first answer while fontconfig loads;
     // one that stays silent is given up before Qt could wait for it.
     checkSessionBusInBackground();
@@ -99,6 +110,8 @@ int main(int argc, char *argv[])
 
     // The about window is made at its first showing (ShowAboutWindow).
     try {
+        // On a worker, while the window is being built.
+        TForm1::measureLabelsEmptyAtStart();
         Form1 = new TForm1;
     } catch (...) {
         return reportStartupFailure(std::current_exception(), QStringLiteral("creating the main window"));

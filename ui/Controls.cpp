@@ -9,9 +9,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <thread>
 
 namespace {
 
@@ -70,7 +74,77 @@ void installAccessibleFactory()
     (void)installed;
 }
 
+QSize emptyLabelSize(const QFontMetrics &fm) { return {fm.horizontalAdvance(QLatin1Char(' ')), fm.height()}; }
+
+// The empty labels' sizes measured on the worker, for the fonts it was given.
+struct MeasuredAside {
+    QList<QFont> fonts;
+    std::thread worker;
+    QList<QSize> sizes;  // the worker's, read once it has ended
+
+    ~MeasuredAside() { collect(); }
+
+    // Waits for the worker, if it is still measuring.
+    void collect()
+    {
+        if (!worker.joinable())
+            return;
+        worker.join();
+        if (sizes.size() != fonts.size())  // the worker failed: measure here
+            fonts.clear();
+    }
+};
+
+MeasuredAside &measuredAside()
+{
+    static MeasuredAside aside;
+    return aside;
+}
+
+QSize emptyLabelSize(const QFont &font)
+{
+    MeasuredAside &aside = measuredAside();
+    if (aside.fonts.contains(font)) {
+        aside.collect();
+        if (const qsizetype i = aside.fonts.indexOf(font); i >= 0)
+            return aside.sizes[i];
+    }
+    return emptyLabelSize(QFontMetrics(font));
+}
+
 }  // namespace
+
+void measureEmptyLabelsAside(const QList<QFont> &fonts)
+{
+    MeasuredAside &aside = measuredAside();
+    aside.collect();
+    aside.fonts.clear();
+    aside.sizes.clear();
+    try {
+        aside.worker = std::thread([fonts, &sizes = aside.sizes] {
+            try {
+                for (const QFont &font : fonts)
+                    sizes.append(emptyLabelSize(QFontMetrics(font)));
+            } catch (...) {
+                sizes.clear();
+            }
+        });
+    } catch (...) {
+        return;  // no thread: the labels measure on this one
+    }
+    aside.fonts = fonts;
+    static const bool once = [] {
+        // The worker ends before the application's fonts do.
+        qAddPostRoutine([] { measuredAside().collect(); });
+        // A change of the installed fonts may change the sizes.
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] {
+            measuredAside().collect();
+            measuredAside().fonts.clear();
+        });
+        return true;
+    }();
+    (void)once;
+}
 
 // ---------------------------------------------------------------- TTextLine
 
@@ -114,6 +188,9 @@ void TTextLine::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), parentColour(this));
     paintEdge(p);
+    // Nothing to draw: an empty line asks nothing of its font.
+    if (m_text.isEmpty())
+        return;
     // One line, the ampersand marking the character it underlines.
     p.setPen(textColour());
     p.setFont(font());
@@ -134,9 +211,9 @@ void TLabel::setTextColour(const QColor &colour)
 
 QSize TLabel::sizeHint() const
 {
-    const QFontMetrics fm(font());
     if (shownText().isEmpty())
-        return {fm.horizontalAdvance(QLatin1Char(' ')), fm.height()};
+        return emptyLabelSize(font());
+    const QFontMetrics fm(font());
     return {shownTextWidth(fm), fm.height()};
 }
 

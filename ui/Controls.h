@@ -8,7 +8,9 @@
 // ui/BitBtn.h.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -73,6 +75,15 @@ public:
 private:
     QColor m_colour = Qt::black;
 };
+
+// Measures, on a worker thread and while the caller goes on, the size an
+// empty TLabel takes in each of `fonts`; an empty label in one of them then
+// takes its size from there. For fonts whose faces nothing else draws with
+// at start: Qt keeps the fonts a thread measured with until the thread
+// ends, so the main thread, measuring them itself, would hold their faces
+// open (and their pages in memory) until a text comes. The last call
+// counts. Call once a QGuiApplication exists.
+void measureEmptyLabelsAside(const QList<QFont> &fonts);
 
 // A rectangle in its own colour with a one-pixel raised edge. Its colour is
 // its palette's window colour, so that opaque children can fill with it.

@@ -89,6 +89,12 @@ void describeScoreField(TEdit *field, const std::string &player)
 
 }  // namespace
 
+void TForm1::measureLabelsEmptyAtStart()
+{
+    // Label15 and Label28 with Label30: the champion, the title and the fee.
+    measureEmptyLabelsAside({msSansSerif(19, true), timesNewRoman(16)});
+}
+
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName("Form1");

@@ -45,6 +45,10 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    // Starts measuring the labels that start empty in faces nothing else
+    // draws with at start (measureEmptyLabelsAside), so that the window
+    // built later keeps none of those faces open. Call before the window.
+    static void measureLabelsEmptyAtStart();
     ~TForm1() override;
 
     TBracket Bracket;

@@ -59,6 +59,7 @@ private slots:
 
     void labelSizesItselfToItsText_data();
     void labelSizesItselfToItsText();
+    void emptyLabelMeasuredAside();
     void labelDrawsMnemonicUnderlinedAndFillsWithParentColour();
     void labelTellsScreenReadersWhatItShows();
 
@@ -185,6 +186,33 @@ void tst_Controls::labelDrawsMnemonicUnderlinedAndFillsWithParentColour()
     QCOMPARE(underA, 0);
     QCOMPARE(aboveBaseline, 0);
     QVERIFY(underB >= fm.horizontalAdvance("B") / 2);
+}
+
+void tst_Controls::emptyLabelMeasuredAside()
+{
+    // Two fonts given to the worker, of different sizes, and one not given.
+    const QFont sans = controlFont("MS Sans Serif", 19, true);
+    const QFont serif = controlFont("Times New Roman", 16, true);
+    const QFont mono = controlFont("Courier", 13, true);
+    measureEmptyLabelsAside({sans, serif});
+    auto w = fixture();
+    for (const QFont &font : {serif, mono, sans, serif}) {
+        const QFontMetrics fm(font);
+        const QSize blank(fm.horizontalAdvance(QLatin1Char(' ')), fm.height());
+        auto *label = new TLabel(w.get());
+        label->setFont(font);
+        QCOMPARE(label->size(), blank);
+        label->setText("Вера");
+        QCOMPARE(label->width(), fm.horizontalAdvance("Вера"));
+        label->setText(QString());
+        QCOMPARE(label->size(), blank);
+    }
+    // The last call counts: the fonts it does not name are measured here.
+    measureEmptyLabelsAside({mono});
+    auto *label = new TLabel(w.get());
+    label->setFont(sans);
+    const QFontMetrics fm(sans);
+    QCOMPARE(label->size(), QSize(fm.horizontalAdvance(QLatin1Char(' ')), fm.height()));
 }
 
 void tst_Controls::labelTellsScreenReadersWhatItShows()
