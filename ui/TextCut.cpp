@@ -17,6 +17,11 @@
 // the megabyte (a letter with a million of them took 17 s to show).
 QString reachingPart(const QFontMetrics &fm, const QString &line)
 {
+    // The narrowest is no wider than the widest advance of the face, which
+    // its header gives: a line that short is never cut for it, and the
+    // labels of a window are measured without a glyph of every letter.
+    if (line.size() <= 1024 && line.size() <= kX11WindowLimit / std::max(1, fm.maxWidth()))
+        return line;
     qsizetype most = std::max(1, kX11WindowLimit / narrowestAdvance(fm));
     if (most < line.size()) {
         most += line[most - 1].isHighSurrogate() ? 1 : 0;
