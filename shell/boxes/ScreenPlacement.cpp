@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "shell/boxes/ScreenPlacement.h"
 
+#include "shell/text/Rounding.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 QPoint centredPlace(const QRect &screen, const QSize &outer)
 {
@@ -21,7 +22,7 @@ QPoint centredPlace(const QRect &screen, const QSize &outer)
 namespace {
 
 // The fewest device pixels that round to `units` at `scale`.
-int fewestDevicePixels(int units, qreal scale) { return int(std::ceil((units - 0.5) * scale)); }
+int fewestDevicePixels(int units, qreal scale) { return int(roundedUp((units - 0.5) * scale)); }
 
 }  // namespace
 
@@ -33,8 +34,8 @@ QRect deviceSafeArea(const QRect &screen, const QRect &available, qreal scale)
     // fit inside, with a unit to spare for a box's own rounding.
     const auto safe = [scale](int origin, int start, int length) {
         const int deviceEnd = qRound((start - origin) * scale) + fewestDevicePixels(length, scale);
-        const int unitsEnd = origin + int(std::floor(deviceEnd / scale));
-        return std::max(1, std::min(length, unitsEnd - start - (std::floor(scale) == scale ? 0 : 1)));
+        const int unitsEnd = origin + int(roundedDown(deviceEnd / scale));
+        return std::max(1, std::min(length, unitsEnd - start - (roundedDown(scale) == scale ? 0 : 1)));
     };
     return {available.left(), available.top(), safe(screen.left(), available.left(), available.width()),
             safe(screen.top(), available.top(), available.height())};

@@ -4,6 +4,7 @@
 
 #include "shell/text/BidiText.h"
 #include "shell/text/FieldText.h"
+#include "shell/text/Rounding.h"
 #include "shell/desktop/KeptPalette.h"
 
 #include <QMimeData>
@@ -12,7 +13,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -183,5 +183,5 @@ int ScrollingText::heightFor(int width, int limit) const
         if (height > limit)
             return limit;
     }
-    return int(std::ceil(height));
+    return int(roundedUp(height));
 }

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "shell/text/TextFit.h"
 
+#include "shell/text/Rounding.h"
+
 #include <QString>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr qsizetype kPiece = 256;
 
 // Lines that `ink` pixels need at `lineWidth` pixels a line; at least one.
-qint64 linesFor(qreal ink, int lineWidth) { return std::max<qint64>(1, qint64(std::ceil(ink / lineWidth))); }
+qint64 linesFor(qreal ink, int lineWidth) { return std::max<qint64>(1, qint64(roundedUp(ink / lineWidth))); }
 
 }  // namespace
 
