@@ -101,6 +101,9 @@ private:
     void eraseLong(qsizetype from, qsizetype to, Join joins);
     void undoLong();
     void redoLong();
+    // A paste of `pasted` over [from, to), refused with std::bad_alloc before
+    // anything changes when its peak cannot be had.
+    void pasteAt(qsizetype from, qsizetype to, const QString &pasted);
     // Puts `by` in place of [from, to), however long, without a step of undo.
     void splice(qsizetype from, qsizetype to, const QString &by);
     // The characters of a long text from `first`, as the field shows them.

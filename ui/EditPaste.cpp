@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <stdexcept>
 
@@ -60,6 +61,19 @@ QAction *menuAction(const QMenu *menu, const char *qtWords)
     return nullptr;
 }
 
+// Runs a paste or a drop as a command: a text the program cannot hold is
+// refused in its own words.
+void runPaste(const std::function<void()> &paste)
+{
+    runCommand([&paste] {
+        try {
+            paste();
+        } catch (const std::bad_alloc &) {
+            throw std::runtime_error(kPasteRefused);
+        }
+    });
+}
+
 // The action's own handling replaced by `handler`, and enabled as `enabled`.
 template <typename Handler>
 void takeOver(QAction *action, bool enabled, QObject *context, Handler handler)
@@ -79,19 +93,18 @@ void TEdit::pasteFrom(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    runCommand([this, mode] {
-        try {
-            const QString pasted = QGuiApplication::clipboard()->text(mode);
-            const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
-            const qsizetype end = hasSelectedText() ? selectionEnd() : start;
-            const qsizetype length = text().size() - (end - start) + pasted.size();
-            if (!roomFor(length))
-                throw std::bad_alloc();
-            replace(start, end, pasted);
-        } catch (const std::bad_alloc &) {
-            throw std::runtime_error(kPasteRefused);
-        }
+    runPaste([this, mode] {
+        const QString pasted = QGuiApplication::clipboard()->text(mode);
+        const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+        pasteAt(start, hasSelectedText() ? selectionEnd() : start, pasted);
     });
+}
+
+void TEdit::pasteAt(qsizetype from, qsizetype to, const QString &pasted)
+{
+    if (!roomFor(text().size() - (to - from) + pasted.size()))
+        throw std::bad_alloc();
+    replace(from, to, pasted);
 }
 
 void TEdit::keyPressEvent(QKeyEvent *event)
@@ -165,13 +178,5 @@ void TEdit::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     const int at = positionAt(event->position().toPoint());
     setFocus(Qt::MouseFocusReason);
-    runCommand([this, at, dropped] {
-        try {
-            if (!roomFor(text().size() + dropped.size()))
-                throw std::bad_alloc();
-            replace(at, at, dropped);
-        } catch (const std::bad_alloc &) {
-            throw std::runtime_error(kPasteRefused);
-        }
-    });
+    runPaste([this, at, dropped] { pasteAt(at, at, dropped); });
 }
