@@ -5,6 +5,8 @@
 // paint does not grow with the text. A short text is left to QLineEdit.
 #include "ui/Edit.h"
 
+#include "shell/text/FieldText.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -37,9 +39,7 @@ QString TEdit::shownPart(qsizetype first) const
 {
     // As Qt shows a text: control characters and line breaks as spaces.
     QString part = text().mid(first, kShownWindow);
-    for (QChar &c : part)
-        if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = u' ';
+    std::replace_if(part.begin(), part.end(), drawnAsBlankInAField, QChar(u' '));
     return part;
 }
 

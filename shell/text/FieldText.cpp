@@ -4,16 +4,17 @@
 
 #include <algorithm>
 
-namespace {
-
-// What QLineEdit draws as a blank: the C0 controls but the tab, and the two
-// Unicode separators. The line feed is a line break in a box.
-bool drawnAsBlank(QChar c)
+bool drawnAsBlankInAField(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t' && u != u'\n') || u == QChar::LineSeparator
-        || u == QChar::ParagraphSeparator;
+    return (u < 0x20 && u != u'\t') || u == QChar::LineSeparator || u == QChar::ParagraphSeparator;
 }
+
+namespace {
+
+// What a box draws as a blank: what a field does, but the line feed, which
+// is a line break in a box.
+bool drawnAsBlank(QChar c) { return c != u'\n' && drawnAsBlankInAField(c); }
 
 }  // namespace
 

@@ -8,6 +8,10 @@
 
 #include <QString>
 
+// Whether a field draws `c` as a blank, as QLineEdit does: the C0 controls
+// but the tab, and the Unicode line and paragraph separators.
+bool drawnAsBlankInAField(QChar c);
+
 // `text` with each character a field draws as a blank replaced by a no-break
 // space: it looks the same and, like the character it stands for, is no
 // place to wrap a line. The tab stays, and so does the line feed, which
