@@ -53,17 +53,20 @@ int main(int argc, char *argv[])
     // instead of serving the window's allocations after it.
     mallopt(M_ARENA_MAX, 1);
 #endif
-    // The session bus is asked for a first answer while fontconfig loads;
-    // one that stays silent is given up before Qt could wait for it.
+    // A session bus that stays silent is given up before Qt could wait for
+    // it. Either way the address is settled here, before the fonts' worker
+    // starts reading the environment.
     checkSessionBusInBackground();
-    // fontconfig's rules, the user's included, without its template files.
-    loadFontConfiguration();
     awaitSessionBus();
+    // fontconfig's rules, the user's included, without its template files,
+    // loaded while Qt connects to the display.
+    FontConfigurationLoad fontConfiguration;
     // The menu bar stays in the window (why here too: TForm1::createMenu).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     exitCleanlyOnPlatformFailure(true);
     QApplication app(argc, argv);
     exitCleanlyOnPlatformFailure(false);
+    fontConfiguration.wait();
     // The platform may have taken SIGTERM over, or found no screen. A
     // platform without one leaves pieces that nothing frees: go at once, as
     // on Qt's fatal platform message.

@@ -26,3 +26,19 @@ bool loadFontConfiguration()
     FcConfigDestroy(config);
     return loaded;
 }
+
+FontConfigurationLoad::FontConfigurationLoad()
+{
+    if (std::getenv("DESKTOP_STARTUP_ID") || std::getenv("XDG_ACTIVATION_TOKEN"))
+        m_loaded = loadFontConfiguration();
+    else
+        m_worker = std::jthread([this] { m_loaded = loadFontConfiguration(); });
+    m_inBackground = m_worker.joinable();
+}
+
+bool FontConfigurationLoad::wait()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+    return m_loaded;
+}

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vantrel developers
 // SPDX-License-Identifier: MIT
-// fontconfig's configuration as the program loads it before QApplication:
-// the same rules as fontconfig's own start, the user's files among them.
+// fontconfig's configuration as the program loads it, on a worker beside
+// QApplication's start: the same rules as fontconfig's own start, the user's
+// files among them.
 #include "shell/lifetime/FontConfiguration.h"
 #include "tests/support/Installed.h"
 
@@ -25,6 +26,8 @@ constexpr char kAliasedFace[] = "DejaVu Serif";
 
 // The user's configuration folder, made up before fontconfig is loaded.
 std::unique_ptr<QTemporaryDir> g_configHome;
+std::unique_ptr<FontConfigurationLoad> g_load;
+bool g_loadedInBackground = false;
 bool g_loaded = false;
 
 // The file of the face that `config` picks for a fontconfig pattern.
@@ -76,12 +79,18 @@ public:
                        .toUtf8());
         conf.close();
         qputenv("XDG_CONFIG_HOME", g_configHome->path().toLocal8Bit());
-        g_loaded = loadFontConfiguration();
+        // As the program does: loaded beside QApplication's start.
+        qunsetenv("DESKTOP_STARTUP_ID");
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        g_load = std::make_unique<FontConfigurationLoad>();
+        g_loadedInBackground = g_load->inBackground();
     }
 
 private slots:
     void initTestCase()
     {
+        g_loaded = g_load->wait();
+        QVERIFY(g_loadedInBackground);
         const QString missing = missingFace(kAliasedFace, "fonts-dejavu-core");
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
@@ -90,6 +99,8 @@ private slots:
     void sameRulesAsFontconfigsOwnStart_data();
     void sameRulesAsFontconfigsOwnStart();
     void leavesDebuggingToFontconfig();
+    void loadsAtOnceBesideAStartupId_data();
+    void loadsAtOnceBesideAStartupId();
 };
 
 void tst_FontConfiguration::userAliasTakesEffect()
@@ -132,6 +143,32 @@ void tst_FontConfiguration::leavesDebuggingToFontconfig()
     const bool loaded = loadFontConfiguration();
     qunsetenv("FC_DEBUG");
     QVERIFY(!loaded);
+}
+
+void tst_FontConfiguration::loadsAtOnceBesideAStartupId_data()
+{
+    // Qt's xcb platform and GTK take these out of the environment as they
+    // start, which a worker reading it must not meet.
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<bool>("inBackground");
+    QTest::newRow("no startup id") << QByteArray() << true;
+    QTest::newRow("X11 startup notification") << QByteArray("DESKTOP_STARTUP_ID") << false;
+    QTest::newRow("Wayland activation") << QByteArray("XDG_ACTIVATION_TOKEN") << false;
+}
+
+void tst_FontConfiguration::loadsAtOnceBesideAStartupId()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(bool, inBackground);
+    if (!variable.isEmpty())
+        qputenv(variable.constData(), "launcher-1_TIME42");
+    FontConfigurationLoad load;
+    if (!variable.isEmpty())
+        qunsetenv(variable.constData());
+    QCOMPARE(load.inBackground(), inBackground);
+    QVERIFY(load.wait());
+    // Loaded again, the configuration still has the user's rule.
+    QCOMPARE(matchedFile(FcConfigGetCurrent(), kUserAlias), matchedFile(FcConfigGetCurrent(), kAliasedFace));
 }
 
 QTEST_MAIN(tst_FontConfiguration)
