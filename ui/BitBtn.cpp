@@ -6,6 +6,7 @@
 #include "shell/text/Mnemonics.h"
 #include "ui/ControlDrawing.h"
 #include "ui/TextCut.h"
+#include "ui/XpmImage.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -70,7 +71,7 @@ QImage TBitBtn::glyph(TBitBtnKind kind, int scale)
     if (img.isNull()) {
         static const char *const *const pictures[4][2] = {
             {bbok, bbok_2x}, {bball, bball_2x}, {bbignore, bbignore_2x}, {bbclose, bbclose_2x}};
-        img = QImage(pictures[kind][s]).convertToFormat(QImage::Format_ARGB32);
+        img = xpmImage(pictures[kind][s]);
         if (!img.isNull()) {
             // The bottom-left pixel's colour is the picture's background.
             const QRgb background = img.pixel(0, img.height() - 1);
