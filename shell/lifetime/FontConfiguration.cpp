@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <system_error>
 
 bool loadFontConfiguration()
 {
@@ -29,11 +30,16 @@ bool loadFontConfiguration()
 
 FontConfigurationLoad::FontConfigurationLoad()
 {
-    if (std::getenv("DESKTOP_STARTUP_ID") || std::getenv("XDG_ACTIVATION_TOKEN"))
-        m_loaded = loadFontConfiguration();
-    else
-        m_worker = std::jthread([this] { m_loaded = loadFontConfiguration(); });
+    if (!std::getenv("DESKTOP_STARTUP_ID") && !std::getenv("XDG_ACTIVATION_TOKEN")) {
+        try {
+            m_worker = std::jthread([this] { m_loaded = loadFontConfiguration(); });
+        } catch (const std::system_error &) {
+            // No thread to be had (a process limit): the load waits instead.
+        }
+    }
     m_inBackground = m_worker.joinable();
+    if (!m_inBackground)
+        m_loaded = loadFontConfiguration();
 }
 
 bool FontConfigurationLoad::wait()
