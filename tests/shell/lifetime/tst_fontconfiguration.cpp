@@ -27,7 +27,6 @@ constexpr char kAliasedFace[] = "DejaVu Serif";
 // The user's configuration folder, made up before fontconfig is loaded.
 std::unique_ptr<QTemporaryDir> g_configHome;
 std::unique_ptr<FontConfigurationLoad> g_load;
-bool g_loadedInBackground = false;
 bool g_loaded = false;
 
 // The file of the face that `config` picks for a fontconfig pattern.
@@ -83,14 +82,13 @@ public:
         qunsetenv("DESKTOP_STARTUP_ID");
         qunsetenv("XDG_ACTIVATION_TOKEN");
         g_load = std::make_unique<FontConfigurationLoad>();
-        g_loadedInBackground = g_load->inBackground();
     }
 
 private slots:
     void initTestCase()
     {
         g_loaded = g_load->wait();
-        QVERIFY(g_loadedInBackground);
+        QVERIFY(g_load->inBackground());
         const QString missing = missingFace(kAliasedFace, "fonts-dejavu-core");
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
